@@ -173,7 +173,9 @@ const Builtin kBuiltins[kMessageTableCount] = {
 // Texts a file supplied, per table; absent while the compiled-in table is used.
 std::optional<std::vector<std::string>> gLoaded[kMessageTableCount];
 
-int tableIndex(MessageTable t) { return static_cast<int>(t); }
+int tableIndex(MessageTable t) {
+    return static_cast<int>(t);
+}
 
 bool isBlank(const std::string& s) {
     for (unsigned char c : s)
@@ -271,9 +273,13 @@ std::string messageForCode(int code) {
     return messageText(MessageTable::Layer, 28);
 }
 
-NvException errorForCode(int code) { return NvException(messageForCode(code), code); }
+NvException errorForCode(int code) {
+    return NvException(messageForCode(code), code);
+}
 
-void raiseCode(int code) { throw errorForCode(code); }
+void raiseCode(int code) {
+    throw errorForCode(code);
+}
 
 MappedResult mapResult(int result) {
     int code;

@@ -10,8 +10,7 @@
 // numeric code (0 success, negative failures; ranges in messageForCode).
 class NvException : public std::runtime_error {
 public:
-    NvException(const std::string& message, int code)
-        : std::runtime_error(message), code_(code) {}
+    NvException(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
     int code() const { return code_; }
     std::string message() const { return what(); }
 
@@ -20,13 +19,13 @@ private:
 };
 
 enum class MessageTable {
-    Common,    // utility messages, code -k
-    Agent,     // agent error status, code -(101 + k)
-    SnmpV3,    // SNMPv3 message processing, code -(201 + k)
-    Usm,       // user-based security, code -(301 + k)
-    Library,   // SNMP library, code -(401 + k)
-    Layer,     // the access layer, code -(500 + k)
-    Status,    // the get/set status templates
+    Common,  // utility messages, code -k
+    Agent,   // agent error status, code -(101 + k)
+    SnmpV3,  // SNMPv3 message processing, code -(201 + k)
+    Usm,     // user-based security, code -(301 + k)
+    Library, // SNMP library, code -(401 + k)
+    Layer,   // the access layer, code -(500 + k)
+    Status,  // the get/set status templates
 };
 
 constexpr int kMessageTableCount = 7;
