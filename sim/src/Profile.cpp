@@ -390,6 +390,10 @@ private:
             u.model = &it->second;
         }
         u.mac = std::string("\x00\x1a\x2b\x3c\x00", 5) + static_cast<char>(u.id);
+        if (!u.model) { // an empty slot
+            u.mac = std::string(6, '\0');
+            u.mode = 1;
+        }
         for (std::size_t i = 3; i < t.size(); ++i) {
             auto [k, v] = keyValue(t[i]);
             if (k == "mac")

@@ -177,6 +177,42 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
+TEST(KxSim, SnmptableReadsTablesWithTheGeneratedModule) {
+    // snmptable needs MIB definitions: kx-sim writes a module for its profile.
+    TempDir mibs;
+    ASSERT_EQ(runCommand({KxSimAgent::program(), "--profile",
+                          KxSimAgent::profilePath("stack-mixed").string(), "--write-mib",
+                          (mibs.path() / "KX-SIM-MIB.txt").string()}),
+              0);
+    KxSimAgent sim({"stack-mixed",
+                    {{"reader", "SHA-256", "reader-pass-phrase", "AES-256", "reader-privacy"}},
+                    {}});
+    const std::vector<std::vector<std::string>> versions = {
+        {"-v1", "-c", "tansel"},
+        {"-v2c", "-c", "tansel"},
+        {"-v3", "-l", "authPriv", "-u", "reader", "-a", "SHA-256", "-A", "reader-pass-phrase", "-x",
+         "AES-256", "-X", "reader-privacy"}};
+    for (const auto& v : versions) {
+        std::vector<std::string> options = {
+            "-M", mibs.path().string(), "-m", "KX-SIM-MIB", "-Ci", "-Cf", ","};
+        options.insert(options.end(), v.begin(), v.end());
+        std::string out;
+        ASSERT_EQ(sim.tool("snmptable", options, {".1.3.6.1.4.1.99321.12.11.1.9.4"}, &out), 0)
+            << out;
+        std::istringstream in(out);
+        std::string line;
+        std::vector<std::string> rows;
+        while (std::getline(in, line))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                rows.push_back(line);
+        ASSERT_EQ(rows.size(), 5u) << out;
+        EXPECT_EQ(rows[0].rfind("0,1,", 0), 0u) << rows[0];
+        EXPECT_NE(rows[2].find("\"KX-5140E\""), std::string::npos) << rows[2];
+        EXPECT_NE(rows[3].find("\"NOT_EXIST\""), std::string::npos) << rows[3];
+        EXPECT_NE(rows[4].find(",slave,"), std::string::npos) << rows[4];
+    }
+}
+
 TEST(KxSim, StandaloneLedScalarAndLayout) {
     KxSimAgent sim({"standalone", {}, {}});
     auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
