@@ -177,6 +177,10 @@ private:
             parseModel(t);
         } else if (cmd == "unit") {
             parseUnit(t);
+        } else if (cmd == "admin") {
+            need(t, 4);
+            mib_.adminRules_.push_back(AdminRule{
+                parseOid(t[1].text), static_cast<uint32_t>(toInt(t[2].text)), toInt(t[3].text)});
         } else if (cmd == "flap") {
             parseFlap(t);
         } else if (cmd == "scalar") {

@@ -451,6 +451,32 @@ TEST(KxSim, LedOctetsAndCountersChangeOverTime) {
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3"}));
 }
 
+TEST(KxSim, DisabledPortLosesItsLink) {
+    KxSimAgent sim({"standalone", {}, {}});
+    auto ledsOfPort = [&](int port) {
+        auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
+        return leds.at(3 + 2 * (port - 1) + 1);
+    };
+    ASSERT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    ASSERT_EQ(ledsOfPort(2), 3);
+    std::string out;
+    // Port 2 off in the port control table, port 4 off in ifTable.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {kPortControl + ".4.2.1", "i", "3", "1.3.6.1.2.1.2.2.1.7.4", "i", "2"},
+                       &out),
+              0)
+        << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "3");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.2").value, "2");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.4").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 0);
+    EXPECT_EQ(ledsOfPort(4), 0);
+    EXPECT_EQ(ledsOfPort(5), 3) << "other ports keep their link";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kPortControl + ".4.2.1", "i", "2"}, &out), 0) << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 3);
+}
+
 // --- faults on demand ------------------------------------------------------------------
 
 TEST(KxSimFaults, DelayedAnswers) {
