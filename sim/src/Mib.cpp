@@ -180,7 +180,7 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     }
     const Unit* u = unit(ctx.unit);
     if (!u)
-        throw std::invalid_argument("${" + nameIn + "} needs a unit");
+        throw std::invalid_argument("${" + nameIn + "}: unknown variable, or one that needs a unit");
     if (name == "model")
         return u->modelName;
     if (name == "version")

@@ -202,6 +202,7 @@ private:
             table_ = nullptr;
         } else if (cmd == "column") {
             inTable();
+            noRowsYet();
             need(t, 5);
             uint32_t n = static_cast<uint32_t>(toInt(t[1].text));
             if (n == 0 || table_->columns.count(n))
@@ -209,6 +210,7 @@ private:
             table_->columns[n] = parseDef(t, 2);
         } else if (cmd == "index") {
             inTable();
+            noRowsYet();
             need(t, 2);
             IndexPart p;
             std::size_t opt = 2;
@@ -259,6 +261,10 @@ private:
     void inTable() const {
         if (!table_)
             throw std::invalid_argument("outside a table");
+    }
+    void noRowsYet() const {
+        if (!table_->rows.empty())
+            throw std::invalid_argument("columns and indexes come before the rows");
     }
 
     // NAME TYPE ACCESS [enum=..] [range=..] [size=..] [default=..]
@@ -340,6 +346,7 @@ private:
         if (eq == 0 || eq + 2 != t.size())
             throw std::invalid_argument("scalar needs '= value' at the end");
         s->cell = makeCell(s->def, t[eq + 1]);
+        mib_.evaluate(s->cell, s->def, s->ctx); // reports bad templates here
         mib_.scalarList_.push_back(s.get());
         mib_.scalarStore_.push_back(std::move(s));
     }
@@ -493,8 +500,10 @@ private:
                 throw std::invalid_argument("repeated row " + formatOid(key));
             Row row = mib_.newRow(*table_, key);
             row.ctx = ctx;
-            for (auto& [col, tok] : assigned)
+            for (auto& [col, tok] : assigned) {
                 row.cells[col] = makeCell(table_->columns[col], tok);
+                mib_.evaluate(row.cells[col], table_->columns[col], ctx); // reports bad templates
+            }
             table_->rows[key] = std::move(row);
         };
         if (!generated) {
