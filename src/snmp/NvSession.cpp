@@ -1,6 +1,331 @@
 #include "snmp/NvSession.h"
 
+#include "snmp/NvErrors.h"
+#include "snmp/NvSnmpEngine.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
 NvSNMPDevice sessionDevice;
 NvSNMPScope sessionScope;
 NvSNMPSecurity sessionSecurity;
 std::int32_t defaultTimeout = kDefaultTimeout;
+SnmpEventProcessor eventProcessor;
+
+// ---------------------------------------------------------------------------
+// Boots counter file
+
+namespace {
+
+bool isBlankOrComment(const std::string& line) {
+    auto first = line.find_first_not_of(" \t\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+// Splits "<id> <count>"; false when the line has no such form.
+bool splitCounterLine(const std::string& line, std::string& id, std::string& count) {
+    std::istringstream in(line);
+    std::string extra;
+    if (!(in >> id >> count) || (in >> extra))
+        return false;
+    return true;
+}
+
+} // namespace
+
+int getBootCounter(const std::string& fileName, const std::string& engineId, long& count) {
+    std::ifstream in(fileName);
+    if (!in)
+        return -2;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (isBlankOrComment(line))
+            continue;
+        std::string id, text;
+        if (!splitCounterLine(line, id, text)) {
+            if (line.find(engineId) != std::string::npos)
+                return -3;
+            continue;
+        }
+        if (id != engineId)
+            continue;
+        char* end = nullptr;
+        errno = 0;
+        long v = std::strtol(text.c_str(), &end, 10);
+        if (errno || *end || v < 0)
+            return -3;
+        count = v;
+        return 0;
+    }
+    return in.bad() ? -3 : -1;
+}
+
+int saveBootCounter(const std::string& fileName, const std::string& engineId, long count) {
+    std::vector<std::string> lines;
+    bool replaced = false;
+    const std::string ours = engineId + " " + std::to_string(count);
+    {
+        std::ifstream in(fileName);
+        std::string line;
+        while (in && std::getline(in, line)) {
+            std::string id, text;
+            if (!isBlankOrComment(line) && splitCounterLine(line, id, text) && id == engineId) {
+                if (replaced)
+                    continue; // one line per engine
+                line = ours;
+                replaced = true;
+            }
+            lines.push_back(line);
+        }
+    }
+    if (!replaced)
+        lines.push_back(ours);
+
+    std::string data;
+    for (const auto& l : lines)
+        data += l + "\n";
+
+    // A kill at any moment leaves either the old or the new file.
+    std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(tmp.c_str(), fileName.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return -1;
+    }
+    // Make the rename itself durable.
+    auto slash = fileName.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Session start
+
+bool snmpSessionExists() {
+    return nvsnmp::engineRunning();
+}
+
+void startSnmpSession(const std::string& folder) {
+    if (!nvsnmp::startEngine())
+        raiseCode(-506);
+
+    std::string fileName = kBootCounterFileName;
+    if (!folder.empty())
+        fileName = folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+
+    long count = 0;
+    int got = getBootCounter(fileName, kEngineId, count);
+    if (got != 0 && got != -1 && got != -2)
+        raiseCode(-507);
+    if (got != 0)
+        count = 0;
+    ++count;
+    if (saveBootCounter(fileName, kEngineId, count) != 0)
+        raiseCode(-508);
+    // The manager only sends requests, whose authoritative engine is the
+    // agent's; its own engine ID and boots never go on the wire, so there is
+    // nothing to hand to the library here.
+
+    sessionDevice = NvSNMPDevice{};
+    sessionScope = NvSNMPScope{};
+    sessionSecurity = NvSNMPSecurity{};
+    defaultTimeout = kDefaultTimeout;
+
+    eventProcessor.start();
+}
+
+// ---------------------------------------------------------------------------
+// Event pump
+
+struct Waiter {
+    SnmpEventProcessor::Handler handler;
+    void* owner;
+};
+
+struct SnmpEventProcessor::Impl {
+    SnmpEventProcessor* self = nullptr;
+    bool started = false;
+    int depth = 0; // deliveries running
+    std::unordered_map<std::uint64_t, Waiter> waiters;
+    // One notifier per library socket, and a single-shot timer for the
+    // library's next time-out; no polling.
+    std::map<int, QSocketNotifier*> notifiers;
+    QTimer* timer = nullptr;
+
+    bool haveLoop() const { return started && QCoreApplication::instance(); }
+
+    void rearm() {
+        if (!haveLoop())
+            return;
+        std::vector<int> fds;
+        int timeoutMs = -1;
+        nvsnmp::librarySockets(fds, timeoutMs);
+        for (auto it = notifiers.begin(); it != notifiers.end();) {
+            if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
+                it->second->setEnabled(false);
+                it->second->deleteLater(); // may be the one being handled
+
+                it = notifiers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (int fd : fds) {
+            if (notifiers.count(fd))
+                continue;
+            auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+            // Answers are read whenever they come, also while a completion
+            // runs a nested event loop; only their delivery waits.
+            QObject::connect(n, &QSocketNotifier::activated, [this, fd] {
+                nvsnmp::readSockets({fd});
+                self->processPendingEvents();
+                rearm();
+            });
+            notifiers[fd] = n;
+        }
+        if (!timer) {
+            timer = new QTimer;
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, [this] {
+                nvsnmp::processTimeouts();
+                self->processPendingEvents();
+                rearm();
+            });
+        }
+        // Completions queued while sending are handed out from the loop,
+        // never from inside the call that sent (nor inside another delivery).
+        if (depth == 0 && nvsnmp::hasCompletions())
+            timeoutMs = 0;
+        if (timeoutMs >= 0)
+            timer->start(timeoutMs);
+        else
+            timer->stop();
+    }
+
+    void enable(bool on) {
+        for (auto& n : notifiers)
+            n.second->setEnabled(on);
+        if (!on && timer)
+            timer->stop();
+    }
+};
+
+SnmpEventProcessor::SnmpEventProcessor() : d(new Impl) {
+    d->self = this;
+}
+
+SnmpEventProcessor::~SnmpEventProcessor() {
+    // At process end the application (and its thread's event dispatcher) may
+    // be gone already; the notifiers and timer are left to the process exit.
+    d->started = false;
+    delete d;
+}
+
+void SnmpEventProcessor::start() {
+    d->started = true;
+    d->enable(true);
+    d->rearm();
+}
+
+void SnmpEventProcessor::stop() {
+    d->started = false;
+    d->enable(false);
+}
+
+bool SnmpEventProcessor::active() const {
+    return d->started;
+}
+
+void SnmpEventProcessor::submit(nvsnmp::Job job) {
+    nvsnmp::submit(std::move(job));
+    if (d->depth == 0)
+        d->rearm();
+}
+
+void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner) {
+    d->waiters[jobId] = {handler, owner};
+}
+
+void SnmpEventProcessor::forget(std::uint64_t jobId) {
+    d->waiters.erase(jobId);
+}
+
+void SnmpEventProcessor::deliver(nvsnmp::Result& r) {
+    auto it = d->waiters.find(r.id);
+    if (it == d->waiters.end())
+        return; // its request is gone
+    Waiter w = it->second;
+    d->waiters.erase(it);
+    // A nested event loop inside the completion must not start a second
+    // delivery: processPendingEvents() checks the depth.
+    struct Depth {
+        Impl* d;
+        explicit Depth(Impl* impl) : d(impl) { ++d->depth; }
+        ~Depth() { --d->depth; }
+    } depth(d);
+    w.handler(w.owner, r);
+}
+
+void SnmpEventProcessor::processPendingEvents() {
+    if (d->depth > 0 || !nvsnmp::engineRunning())
+        return;
+    nvsnmp::Result r;
+    while (nvsnmp::takeCompletion(r))
+        deliver(r);
+}
+
+bool SnmpEventProcessor::waitUntil(bool (*done)(void*), void* arg, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    nvsnmp::Result r;
+    bool reached = false;
+    for (;;) {
+        while (!done(arg) && nvsnmp::takeCompletion(r))
+            deliver(r);
+        if (done(arg)) {
+            reached = true;
+            break;
+        }
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        nvsnmp::pumpOnce(static_cast<int>(std::min<long long>(left, 100)));
+    }
+    if (d->depth == 0)
+        d->rearm();
+    return reached;
+}
