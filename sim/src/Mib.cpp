@@ -180,7 +180,8 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     }
     const Unit* u = unit(ctx.unit);
     if (!u)
-        throw std::invalid_argument("${" + nameIn + "}: unknown variable, or one that needs a unit");
+        throw std::invalid_argument("${" + nameIn +
+                                    "}: unknown variable, or one that needs a unit");
     if (name == "model")
         return u->modelName;
     if (name == "version")
@@ -561,18 +562,15 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
     }
 }
 
-Mib::Undo Mib::apply(Scalar& s, const std::vector<SetItem>& items) {
-    Undo u;
+void Mib::apply(Scalar& s, const std::vector<SetItem>& items, Undo& u) {
     u.scalarCell = s.cell;
     for (const auto& it : items) {
         s.cell.live = false;
         s.cell.value = *it.value;
     }
-    return u;
 }
 
-Mib::Undo Mib::apply(Table& t, const std::vector<SetItem>& items) {
-    Undo u;
+void Mib::apply(Table& t, const std::vector<SetItem>& items, Undo& u) {
     std::map<Oid, std::vector<const SetItem*>> byRow;
     for (const auto& it : items)
         byRow[Oid(it.oid.begin() + static_cast<long>(t.entry.size()) + 1, it.oid.end())].push_back(
@@ -601,7 +599,6 @@ Mib::Undo Mib::apply(Table& t, const std::vector<SetItem>& items) {
                 c.value.num = status == kRowNotInService ? kRowNotInService : kRowActive;
         }
     }
-    return u;
 }
 
 void Mib::undo(Scalar& s, Undo& u) {

@@ -155,8 +155,8 @@ public:
     std::optional<std::pair<Oid, Value>> next(const Table& t, const Oid& after) const;
 
     // Sets of one object (a scalar or a table), all or nothing. check() fills
-    // an error status per item (kNoError when fine); apply() returns what
-    // undo() needs.
+    // an error status per item (kNoError when fine); apply() records in `u`
+    // what undo() needs as it goes, so an exception midway can be undone.
     struct SetItem {
         Oid oid;
         std::optional<Value> value; // empty: a type the device never uses
@@ -168,8 +168,8 @@ public:
     };
     void check(const Scalar& s, std::vector<SetItem>& items) const;
     void check(const Table& t, std::vector<SetItem>& items) const;
-    Undo apply(Scalar& s, const std::vector<SetItem>& items);
-    Undo apply(Table& t, const std::vector<SetItem>& items);
+    void apply(Scalar& s, const std::vector<SetItem>& items, Undo& u);
+    void apply(Table& t, const std::vector<SetItem>& items, Undo& u);
     void undo(Scalar& s, Undo& u);
     void undo(Table& t, Undo& u);
 

@@ -313,8 +313,8 @@ private:
                 throw std::invalid_argument("unknown option " + k);
             }
         }
-        if (!d.defaultText.empty() && !isLive(d.defaultText))
-            makeCell(d, Token{d.defaultText, d.defaultQuoted}); // checks it
+        if (!d.defaultText.empty()) // checks it as a new row will read it
+            mib_.evaluate(makeCell(d, Token{d.defaultText, d.defaultQuoted}), d, Context{});
         return d;
     }
 
