@@ -79,6 +79,12 @@ bool Mib::adminDown(const Unit& u, int port, int medium) const {
     return false;
 }
 
+int Mib::portMbps(const Unit& u, int port) {
+    if (!u.model)
+        return 0;
+    return u.slow.count(port) ? std::min(100, u.model->speedMbps) : u.model->speedMbps;
+}
+
 bool Mib::portUp(const Unit& u, int port, double t) const {
     return linkUp(u, port, 1, t) || linkUp(u, port, 2, t);
 }
@@ -125,7 +131,7 @@ std::string Mib::leds(const Unit& u, double t) const {
         } else if (portUp(u, p, t)) {
             bool blink = u.active.count(p) && (second + p) % 2 == 0;
             out += static_cast<char>(blink ? 0x80 : 0x00);
-            out += static_cast<char>(u.model->speedMbps >= 1000 ? 3 : 1);
+            out += static_cast<char>(portMbps(u, p) >= 1000 ? 3 : 1); // green, orange
         } else {
             out += std::string(2, '\0');
         }
@@ -208,12 +214,12 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     if (name == "oper")
         return up ? "1" : "2";
     if (name == "nway") // full duplex at the model's speed, or link-down
-        return !up ? "0" : u->model && u->model->speedMbps >= 1000 ? "10" : "6";
+        return !up ? "0" : portMbps(*u, ctx.port) >= 1000 ? "10" : "6";
     if (name == "porttype")
         return str(!u->model                  ? 0
                    : ctx.medium == 2 && combo ? u->model->fiberType
                                               : u->model->copperType);
-    const int64_t mbps = u->model ? u->model->speedMbps : 0;
+    const int64_t mbps = portMbps(*u, ctx.port);
     if (name == "speed")
         return str(std::min<int64_t>(mbps * 1000000, 4294967295));
     if (name == "highspeed")

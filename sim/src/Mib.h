@@ -110,6 +110,7 @@ struct Unit {
     std::string version;
     int mode = 4;
     std::set<int> up, fiberUp, active;
+    std::set<int> slow; // ports linked at 100 Mbit/s whatever the model's speed
     std::optional<std::string> sysLeds;
 };
 
@@ -188,6 +189,7 @@ private:
     bool linkUp(const Unit& u, int port, int medium, double t) const;
     bool portUp(const Unit& u, int port, double t) const;
     bool adminDown(const Unit& u, int port, int medium) const;
+    static int portMbps(const Unit& u, int port);
     double upSeconds(const Unit& u, int port, double t) const;
     double lastChange(const Unit& u, int port, double t) const;
     std::string leds(const Unit& u, double t) const;

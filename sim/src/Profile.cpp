@@ -419,6 +419,8 @@ private:
                 u.fiberUp = parseNumberSet(v.text);
             else if (k == "active")
                 u.active = parseNumberSet(v.text);
+            else if (k == "slow")
+                u.slow = parseNumberSet(v.text);
             else if (k == "sysleds")
                 u.sysLeds = parseValue(Type::OctetString, v.text, false).bytes;
             else

@@ -222,6 +222,10 @@ TEST(KxSim, StandaloneLedScalarAndLayout) {
     EXPECT_EQ(leds[3 + 2 * 44 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46] & 0x7f, 0);
+    // Port 20 links at 100 Mbit/s: orange, and so in the port tables.
+    EXPECT_EQ(leds[3 + 2 * 19 + 1], 1);
+    EXPECT_EQ(getOne(sim, kPortInfo + ".6.20.1").value, "6") << "full-100Mbps-none";
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.31.1.1.1.15.20").value, "100");
     // Port 7 has no link; ports 49 and 50 are empty module slots ("unknown").
     EXPECT_EQ(leds[3 + 2 * 6], 0);
     EXPECT_EQ(leds[3 + 2 * 6 + 1], 0);
