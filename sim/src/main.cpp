@@ -109,12 +109,12 @@ std::string quoteWord(const std::string& s) {
 }
 
 // NAME[,AUTH,PASS[,PRIV,PASS]] -> createUser and rwuser config lines.
-std::vector<std::string> userConfig(const std::string& spec) {
+std::vector<std::string> userConfig(const std::string& text) {
     std::vector<std::string> f;
     std::size_t i = 0;
     while (true) {
-        std::size_t comma = spec.find(',', i);
-        f.push_back(spec.substr(i, comma - i));
+        std::size_t comma = text.find(',', i);
+        f.push_back(text.substr(i, comma - i));
         if (comma == std::string::npos)
             break;
         i = comma + 1;
