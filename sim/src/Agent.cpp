@@ -1,8 +1,11 @@
 #include "Agent.h"
 
-#include <net-snmp/agent/net-snmp-agent-includes.h>
+// net-snmp wants its headers in this order.
 #include <net-snmp/net-snmp-config.h>
+
 #include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
 
 #include <map>
 #include <memory>
