@@ -2,6 +2,7 @@
 
 #include "frontpanel/TPanelView.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -295,13 +296,15 @@ void paintFace(QPainter& p, const ModelSpec& s, const FaceLayout& f, int unitId)
 
     // Model name and line above the LED window.
     p.setPen(QColor(0xf2, 0xf3, 0xf5));
-    p.setFont(faceFont(10, true));
-    p.drawText(QRect(f.ledWindow.left(), 3, 80, 13), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromLatin1(s.model));
+    const QFont nameFont = faceFont(10, true);
+    p.setFont(nameFont);
+    const QString model = QString::fromLatin1(s.model);
+    p.drawText(QRect(f.ledWindow.left(), 3, 80, 13), Qt::AlignLeft | Qt::AlignVCenter, model);
+    const int nameWidth = static_cast<int>(QFontMetricsF(nameFont).horizontalAdvance(model));
     p.setPen(QColor(0xa8, 0xae, 0xb5));
     p.setFont(faceFont(5.5, false));
-    p.drawText(QRect(f.ledWindow.left() + 56, 4, 160, 12), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromLatin1(s.tagLine));
+    p.drawText(QRect(f.ledWindow.left() + nameWidth + 8, 4, 160, 12),
+               Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(s.tagLine));
 
     // LED window: a dark smoked strip with port numbers.
     p.setPen(QPen(QColor(0x22, 0x24, 0x27), 1));
