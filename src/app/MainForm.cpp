@@ -109,6 +109,8 @@ void TMainForm::construct(const QStringList& arguments) {
 }
 
 TMainForm::~TMainForm() {
+    if (currentPanelHost() == this)
+        setCurrentPanelHost(nullptr);
     if (gMainForm == this)
         gMainForm = nullptr;
 }
@@ -245,6 +247,9 @@ void TMainForm::formCreate() {
         panels.clear();
         modelNames_ = {"KX-7140", "KX-7140F", "KX-7180",  "KX-5140",
                        "KX-5150", "KX-5180",  "KX-5140E", "KX-7110F"};
+        setCurrentPanelHost(this);
+        attachFrontPanelCommands();
+        createStatusBindings();
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }

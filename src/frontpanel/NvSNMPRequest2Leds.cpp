@@ -3,112 +3,33 @@
 #include "binding/NvOptionList.h"
 #include "binding/NvRawValue.h"
 #include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
 #include "snmp/NvUtils.h"
 
-#include <QLabel>
-#include <QTime>
+#include <QFrame>
 #include <QTimer>
 
-#include <set>
-
 namespace {
-
 constexpr int kBlinkIntervalMs = 60;
-constexpr int kMaxWaitMs = 6000;
-
-// Bindings alive now: a late answer for a freed binding finds no one.
-std::set<const NvSNMPRequest2Leds*>& liveBindings() {
-    static std::set<const NvSNMPRequest2Leds*> live;
-    return live;
 }
-
-std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
-} // namespace
 
 NvSNMPRequest2Leds::NvSNMPRequest2Leds(QWidget* owner)
-    : QObject(owner), owner_(owner), pollTimer_(new QTimer(owner)), blinkTimer_(new QTimer(owner)) {
-    liveBindings().insert(this);
-    connect(pollTimer_, &QTimer::timeout, this, &NvSNMPRequest2Leds::pollTick);
+    : NvSNMPRequest2Controls(owner), pollTimer_(new QTimer(owner)), blinkTimer_(new QTimer(owner)) {
+    QObject::connect(pollTimer_, &QTimer::timeout, pollTimer_, [this] { pollTick(); });
     blinkTimer_->setInterval(kBlinkIntervalMs);
-    connect(blinkTimer_, &QTimer::timeout, this, [this] { board_.paintStep(); });
+    QObject::connect(blinkTimer_, &QTimer::timeout, blinkTimer_, [this] { board_.paintStep(); });
     blinkTimer_->start();
 }
 
 NvSNMPRequest2Leds::~NvSNMPRequest2Leds() {
-    liveBindings().erase(this);
-    pollTimer_->stop();
-    blinkTimer_->stop();
-    request.alive = false;
-    if (request.pending > 0)
-        eventProcessor.waitUntil(
-            [](void* r) { return static_cast<NvSNMPRequest*>(r)->pending <= 0; }, &request,
-            kMaxWaitMs);
-    // The shapes belong to the owner window; only their entries go here.
+    stop();
+    // The timers belong to the owner window and may outlive this binding.
+    delete pollTimer_;
+    delete blinkTimer_;
     board_.leds.clear();
 }
 
-void NvSNMPRequest2Leds::get() {
-    busy_ = true;
-    if (!request.alive) {
-        busy_ = false;
-        return;
-    }
-    try {
-        request.getStepAsync(&NvSNMPRequest2Leds::onGetDone, this, true);
-    } catch (...) {
-        busy_ = false;
-        throw;
-    }
-}
-
-void NvSNMPRequest2Leds::onGetDone(void* context, NvSNMPError* error, NvSNMPVarList*) {
-    auto* self = static_cast<NvSNMPRequest2Leds*>(context);
-    if (!liveBindings().count(self))
-        return;
-    // Another poll may still be out; busy follows the newest answer.
-    self->busy_ = self->request.pending > 0;
-    if (error->code != 0) {
-        self->reportGetError(*error);
-        return;
-    }
-    try {
-        self->showRow();
-    } catch (const NvException& e) {
-        self->showStatus(e.message());
-        return;
-    }
-    self->showStatus(messageForCode(0));
-}
-
-void NvSNMPRequest2Leds::showStatus(const std::string& message) {
-    if (!statusTarget_)
-        return;
-    std::string line = messageText(MessageTable::Status, 0);
-    const std::string& name = request.varList.name;
-    const size_t error = line.find("[ERROR]");
-    const size_t varlist = line.find("[VARLIST]");
-    if (name.empty() && error != std::string::npos && varlist != std::string::npos &&
-        error < varlist) {
-        const size_t from = error + 7;
-        line.erase(from, varlist + 9 - from);
-    } else {
-        line = replaceAll(line, "[VARLIST]", name);
-    }
-    line = replaceAll(line, "[ERROR]", message);
-    line = replaceAll(line, "[TIME]",
-                      QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")).toStdString());
-    statusTarget_->setText(QString::fromLocal8Bit(line.c_str(), static_cast<int>(line.size())));
-}
-
-void NvSNMPRequest2Leds::addLed(int variableIndex, int octetIndex, const NvSNMPLedColorMapList& map,
-                                TLedShape* shape) {
+void NvSNMPRequest2Leds::addLed(int variableIndex, int octetIndex,
+                                const NvSNMPLedColorMapList& map, TLedShape* shape) {
     board_.add(variableIndex, octetIndex, &map, shape);
 }
 
@@ -157,6 +78,7 @@ void NvSNMPRequest2Leds::reset() {
 }
 
 void NvSNMPRequest2Leds::pollTick() {
+    // Asynchronous: this only starts the read.
     try {
         get();
     } catch (const NvException& e) {
@@ -167,8 +89,13 @@ void NvSNMPRequest2Leds::pollTick() {
 
 void NvSNMPRequest2Leds::showRow() {
     board_.blinkCounter = 0;
-    for (NvLedEntry& e : board_.leds)
-        decodeLed(e);
+    try {
+        for (NvLedEntry& e : board_.leds)
+            decodeLed(e);
+    } catch (const NvException&) {
+        reset();
+        throw;
+    }
     board_.paintStep();
 }
 

@@ -2,29 +2,17 @@
 // of a front-panel view from it, with a short blink after each poll.
 #pragma once
 
+#include "binding/NvSNMPRequest2Controls.h"
 #include "frontpanel/NvSNMPLedColorMapList.h"
 #include "frontpanel/TLedShape.h"
-#include "snmp/NvSNMPRequest.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
-
-#include <QLabel>
 class QTimer;
 class QWidget;
 
-class NvSNMPRequest2Leds : public QObject {
-    Q_OBJECT
+class NvSNMPRequest2Leds : public NvSNMPRequest2Controls {
 public:
     explicit NvSNMPRequest2Leds(QWidget* owner);
     ~NvSNMPRequest2Leds() override;
-
-    // The read cycle.
-    void get();
-    void showStatus(const std::string& message);
-    void setStatusTarget(QLabel* panel) { statusTarget_ = panel; }
-    bool busy() const { return busy_; }
 
     void addLed(int variableIndex, int octetIndex, const NvSNMPLedColorMapList& map,
                 TLedShape* shape);
@@ -45,21 +33,15 @@ public:
     QTimer* pollTimer() const { return pollTimer_; }
     QTimer* blinkTimer() const { return blinkTimer_; }
 
-    NvSNMPRequest request;
-
 protected:
-    virtual void showRow();
-    virtual void reportGetError(const NvSNMPError& result);
+    void showRow() override;
+    void reportGetError(const NvSNMPError& result) override;
     virtual void decodeLed(NvLedEntry& entry);
 
 private:
-    static void onGetDone(void* context, NvSNMPError* error, NvSNMPVarList* list);
     void pollTick();
 
-    QWidget* owner_;
-    QPointer<QLabel> statusTarget_;
     NvLedBoard board_;
     QTimer* pollTimer_;
     QTimer* blinkTimer_;
-    bool busy_ = false;
 };

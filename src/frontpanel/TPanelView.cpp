@@ -249,7 +249,7 @@ void TPanelView::closeView() {
     if (leds_) {
         leds_->stop();
         leds_->request.alive = false;
-        waitWhileBusy([](void* l) { return static_cast<NvSNMPRequest2Leds*>(l)->busy(); }, leds_);
+        waitWhileBusy([](void* l) { return static_cast<NvSNMPRequest2Leds*>(l)->busy; }, leds_);
         delete leds_;
         leds_ = nullptr;
     }
