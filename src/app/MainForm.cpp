@@ -119,6 +119,7 @@ void TMainForm::buildDesign() {
     setObjectName(QStringLiteral("MainForm"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menus_.build(menuBar(), kMainMenuItems);
+    fitMenuBar();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -172,6 +173,16 @@ void TMainForm::buildDesign() {
     setClientSize(kClientWidth, kClientHeight);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::fitMenuBar() {
+    // A menu bar does not wrap: with a wide screen font, a smaller one keeps
+    // all ten menus (and "Help") in the designed width.
+    QFont f = menuBar()->font();
+    while (menuBar()->sizeHint().width() > kStartWidth && f.pointSizeF() > 7.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        menuBar()->setFont(f);
+    }
 }
 
 void TMainForm::attachShellCommands() {
