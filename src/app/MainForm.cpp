@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/ModuleLauncher.h"
+#include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -195,6 +196,7 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
+    attachTellingCommands(menus_);
 }
 
 void TMainForm::readHelpPathAndProfile() {
