@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/ModuleLauncher.h"
+#include "binding/NvSNMPRequest2Edits.h"
 #include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
