@@ -6,16 +6,16 @@
 
 #include "snmp/NvSNMPRequest.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-class QLabel;
-class QPlainTextEdit;
-class QStatusBar;
 class QWidget;
 
 class NvSNMPRequest2Controls {

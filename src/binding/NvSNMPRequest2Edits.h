@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class NvSNMPRequest2Edits : public NvSNMPRequest2Controls {
 public:
