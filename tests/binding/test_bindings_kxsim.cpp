@@ -174,8 +174,10 @@ TEST_F(BindingOnKxSim, SynchronousGetAndSetOfEveryKindWithAMemo) {
 
     const QStringList lines = memo->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(outcome("Get", " Request:Test Scalars").match(lines[0]).hasMatch()) << lines[0].toStdString();
-    EXPECT_TRUE(outcome("Set", " Request:Test Scalars").match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(outcome("Get", " Request:Test Scalars").match(lines[0]).hasMatch())
+        << lines[0].toStdString();
+    EXPECT_TRUE(outcome("Set", " Request:Test Scalars").match(lines[1]).hasMatch())
+        << lines[1].toStdString();
 }
 
 TEST_F(BindingOnKxSim, NothingSelectedInAComboSendsNothingForIt) {
@@ -279,6 +281,31 @@ TEST_F(BindingOnKxSim, AsynchronousTableWalkIntoAListViewThatEditsTheSelectedRow
     EXPECT_EQ(view->topLevelItem(1)->text(2), "enabled");
     EXPECT_EQ(view->topLevelItem(0)->text(1), "alpha");
     EXPECT_EQ(memo->toPlainText().split('\n').size(), 3); // get, set, get
+}
+
+TEST_F(BindingOnKxSim, AnEmptyTableShowsNoRowsAndReportsOk) {
+    const NvSNMPVarDesc empty[] = {
+        {"1.3.6.1.4.1.99321.99.2.3.1.1", "Empty Index", SYNTAX_INTEGER, ACCESS_READONLY},
+        {"1.3.6.1.4.1.99321.99.2.3.1.2", "Empty Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+        {nullptr, nullptr, 0, 0},
+    };
+    for (bool asynchronous : {false, true}) {
+        NvSNMPRequest2Edits binding(&window_);
+        binding.asynchronous = asynchronous;
+        binding.request.varList.assign(NvSNMPVarList(empty, MVT_FMV, 1));
+        auto* view = new QTreeWidget(&window_);
+        auto* memo = new QPlainTextEdit(&window_);
+        binding.attachListView(view);
+        binding.setStatusTarget(memo);
+        view->addTopLevelItem(new QTreeWidgetItem(QStringList{"stale"}));
+        binding.rowCount = 5;
+        binding.get();
+        ASSERT_TRUE(settle(binding));
+        EXPECT_EQ(binding.rowCount, 0);
+        EXPECT_EQ(view->topLevelItemCount(), 0);
+        EXPECT_TRUE(outcome("Get", "").match(memo->toPlainText()).hasMatch())
+            << memo->toPlainText().toStdString();
+    }
 }
 
 TEST_F(BindingOnKxSim, FailuresGoToTheStatusLineOrAMessageBox) {

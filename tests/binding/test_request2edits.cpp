@@ -296,3 +296,39 @@ TEST_F(Request2EditsTest, HandlersAreWrappedAndGivenBackByUnbind) {
     binding_->valuesToControls(-1);
     EXPECT_EQ(edit->text(), "x");
 }
+
+TEST_F(Request2EditsTest, ListViewColumnsPutHiddenVariablesFirstWithWidthZero) {
+    const NvSNMPVarDesc table[] = {
+        {"1.9.1", "Index", SYNTAX_INTEGER, ACCESS_NOTACCESS | ACCESS_IMPLIED},
+        {"1.9.2", "Secret", SYNTAX_OCTETSTR, ACCESS_WRITEONLY},
+        {"1.9.3", "Shown", SYNTAX_INTEGER, ACCESS_READWRITE},
+        {"1.9.4", "Quiet", SYNTAX_INTEGER, ACCESS_READONLY | ACCESS_HIDDEN},
+        {"1.9.5", "Derived", SYNTAX_INTEGER, ACCESS_DERIVED},
+        {nullptr, nullptr, 0, 0},
+    };
+    binding_->request.varList.assign(NvSNMPVarList(table, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    binding_->attachListView(view);
+    QStringList captions;
+    for (int k = 0; k < view->columnCount(); ++k)
+        captions << view->headerItem()->text(k);
+    EXPECT_EQ(captions.join(","), "Secret,Quiet,Index,Shown,Derived");
+    EXPECT_EQ(view->columnWidth(0), 0);
+    EXPECT_EQ(view->columnWidth(1), 0);
+    EXPECT_GT(view->columnWidth(2), 0);
+    EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    // A variable made invalid for one operation joins the hidden columns when
+    // the columns are built again.
+    binding_->request.varList.item(2).access |= ACCESS_INVALID;
+    view->setColumnCount(1);
+    binding_->request.alive = false; // get prepares the view and sends nothing
+    binding_->get();
+    EXPECT_FALSE(binding_->busy);
+    captions.clear();
+    for (int k = 0; k < view->columnCount(); ++k)
+        captions << view->headerItem()->text(k);
+    EXPECT_EQ(captions.join(","), "Secret,Shown,Quiet,Index,Derived");
+    EXPECT_EQ(view->columnWidth(1), 0);
+}
