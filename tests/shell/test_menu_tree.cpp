@@ -341,7 +341,8 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         // Module commands, "Help" and "About" work now; the other windows
         // are attached by the code that builds them.
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
-                              menus.path(a) == "Help > About";
+                              menus.path(a) == "Help > About" ||
+                              menus.path(a) == "VLAN > Double VLAN > Global State";
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);
