@@ -97,12 +97,14 @@ void NvSNMPRequest2Controls::get() {
     if (asynchronous) {
         if (!request.alive) {
             busy = false;
+            getFinished();
             return;
         }
         try {
             request.getStepAsync(&getCompleted, this, true);
         } catch (...) {
             busy = false;
+            getFinished();
             throw;
         }
         return;
@@ -118,9 +120,11 @@ void NvSNMPRequest2Controls::get() {
         afterGet();
     } catch (...) {
         busy = false;
+        getFinished();
         throw;
     }
     busy = false;
+    getFinished();
     showOk();
 }
 
@@ -130,12 +134,17 @@ void NvSNMPRequest2Controls::getCompleted(void* context, NvSNMPError* result, Nv
         self->onGetAnswer(*result);
 }
 
+void NvSNMPRequest2Controls::failGet(const NvSNMPError& result) {
+    busy = false;
+    getFinished();
+    reportGetError(result);
+    if (onGetDone)
+        onGetDone(this, result);
+}
+
 void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
     if (result.code != 0) {
-        busy = false;
-        reportGetError(result);
-        if (onGetDone)
-            onGetDone(this, result);
+        failGet(result);
         return;
     }
     const bool rowAnswered = isTableList() ? !result.done : true;
@@ -143,11 +152,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
         try {
             showRowCounted();
         } catch (const NvException& e) {
-            busy = false;
-            const NvSNMPError failure = errorRecord(e);
-            reportGetError(failure);
-            if (onGetDone)
-                onGetDone(this, failure);
+            failGet(errorRecord(e));
             return;
         }
     }
@@ -155,11 +160,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
         try {
             request.getStepAsync(&getCompleted, this, false);
         } catch (const NvException& e) {
-            busy = false;
-            const NvSNMPError failure = errorRecord(e);
-            reportGetError(failure);
-            if (onGetDone)
-                onGetDone(this, failure);
+            failGet(errorRecord(e));
         }
         return;
     }
@@ -169,6 +170,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
 void NvSNMPRequest2Controls::finishGet(const NvSNMPError& result) {
     afterGet();
     busy = false;
+    getFinished();
     lastOperation = 0;
     showOk();
     // Called with or without a status target, as on the failure path.

@@ -99,6 +99,7 @@ protected:
     void showRow() override;
     void collectValues() override;
     void afterGet() override;
+    void getFinished() override;
     // Slot 8: the list view's selection changed.
     virtual void selectionChanged(QTreeWidgetItem* item, bool selected);
 
@@ -124,12 +125,13 @@ private:
     bool controlsToRaw(const Binding& binding, std::string& raw);
     void buildColumns();
     void copySelectedRow();
-    void paintRowsNow();
+    void showPendingRows();
 
     std::vector<std::unique_ptr<Binding>> bindings_;
     NvEditConstraint constraint_;
     QPointer<QTreeWidget> listView_;
     NvHandler previousOnSelectItem_;
-    std::vector<int> columns_; // variable index of each column
+    std::vector<int> columns_;            // variable index of each column
+    QList<QTreeWidgetItem*> pendingRows_; // read, not yet in the view
     QElapsedTimer sincePaint_;
 };
