@@ -111,7 +111,10 @@ NvSNMPRequest2Edits::NvSNMPRequest2Edits(QWidget* owner)
     : NvSNMPRequest2Controls(owner), constraint_(owner, true) {}
 
 NvSNMPRequest2Edits::~NvSNMPRequest2Edits() {
+    // A walk cut short leaves rows not yet shown and the view not painting.
     qDeleteAll(pendingRows_);
+    if (listView_)
+        listView_->setUpdatesEnabled(true);
     // The view's handler calls into this object: give the view its own back.
     if (listView_)
         setControlHandler(listView_, NvControlEvent::Select, previousOnSelectItem_);

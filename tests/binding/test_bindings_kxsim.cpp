@@ -283,6 +283,39 @@ TEST_F(BindingOnKxSim, AsynchronousTableWalkIntoAListViewThatEditsTheSelectedRow
     EXPECT_EQ(memo->toPlainText().split('\n').size(), 3); // get, set, get
 }
 
+TEST_F(BindingOnKxSim, RowConditionTakesItsValuesFromTheMasterRequest) {
+    NvSNMPRequest master;
+    master.varList.assign(NvSNMPVarList(kRows, MVT_SV, 0));
+    master.varList.item(1).value = "beta";
+    NvSNMPRequest2Edits binding(&window_);
+    binding.asynchronous = false;
+    binding.request.varList.assign(NvSNMPVarList(kRows, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    binding.attachListView(view);
+    binding.masterRequest = &master;
+    binding.rowCondition = "$1 <> #1";
+    binding.get();
+    ASSERT_EQ(binding.rowCount, 2); // every row is read, the matching one is not shown
+    EXPECT_EQ(view->topLevelItem(0)->text(1), "alpha");
+    EXPECT_EQ(view->topLevelItem(1)->text(1), "gamma");
+}
+
+TEST_F(BindingOnKxSim, ABindingFreedDuringAWalkTakesNoFurtherSteps) {
+    auto binding = std::make_unique<NvSNMPRequest2Edits>(&window_);
+    binding->request.varList.assign(NvSNMPVarList(kRows, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    binding->attachListView(view);
+    int done = 0;
+    binding->onGetDone = [&](NvSNMPRequest2Controls*, const NvSNMPError&) { ++done; };
+    binding->get();
+    ASSERT_TRUE(binding->busy);
+    binding.reset(); // waits for the answer under way, which must not reach the view
+    QCoreApplication::processEvents();
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_TRUE(view->updatesEnabled());
+}
+
 TEST_F(BindingOnKxSim, AnEmptyTableShowsNoRowsAndReportsOk) {
     const NvSNMPVarDesc empty[] = {
         {"1.3.6.1.4.1.99321.99.2.3.1.1", "Empty Index", SYNTAX_INTEGER, ACCESS_READONLY},
