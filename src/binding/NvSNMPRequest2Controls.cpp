@@ -89,35 +89,26 @@ void NvSNMPRequest2Controls::showOk() {
 void NvSNMPRequest2Controls::get() {
     lastOperation = 0;
     beforeGet();
-    condition_.clear();
-    if (masterRequest && !rowCondition.empty())
-        condition_ = masterRequest->substituteValues(rowCondition, true, "#");
-    rowCount = 0;
-    busy = true;
-    if (asynchronous) {
-        if (!request.alive) {
-            busy = false;
-            getFinished();
-            return;
-        }
-        try {
-            request.getStepAsync(&getCompleted, this, true);
-        } catch (...) {
-            busy = false;
-            getFinished();
-            throw;
-        }
-        return;
-    }
     try {
-        if (isTableList()) {
+        condition_.clear();
+        if (masterRequest && !rowCondition.empty())
+            condition_ = masterRequest->substituteValues(rowCondition, true, "#");
+        rowCount = 0;
+        busy = true;
+        if (asynchronous) {
+            if (request.alive) {
+                request.getStepAsync(&getCompleted, this, true);
+                return;
+            }
+        } else if (isTableList()) {
             for (bool first = true; request.getStep(first); first = false)
                 showRowCounted();
+            afterGet();
         } else {
             request.getStep(true);
             showRowCounted();
+            afterGet();
         }
-        afterGet();
     } catch (...) {
         busy = false;
         getFinished();
@@ -125,7 +116,8 @@ void NvSNMPRequest2Controls::get() {
     }
     busy = false;
     getFinished();
-    showOk();
+    if (!asynchronous)
+        showOk();
 }
 
 void NvSNMPRequest2Controls::getCompleted(void* context, NvSNMPError* result, NvSNMPVarList*) {
