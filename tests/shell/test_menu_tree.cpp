@@ -343,7 +343,7 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         static const QSet<QString> wiredWindows = {
             "Help > About", "Basic Configuration > Device Management > Device Information",
             "SNMP V3 > SNMP Target MIB > Target Address Table",
-            "Layer 3 Management > RIP2 (RFC1724)"};
+            "Layer 3 Management > RIP2 (RFC1724)", "VLAN > Double VLAN > Global State"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
                               wiredWindows.contains(menus.path(a));
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
