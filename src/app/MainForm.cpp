@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
+#include "app/DVStateForm.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "app/TellingCommands.h"
@@ -198,6 +199,11 @@ void TMainForm::attachShellCommands() {
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
     attachTellingCommands(menus_);
+    menus_.attach(QStringLiteral("GlobalState1"), [this] {
+        TDVStateForm form(this, addressText(), largeFonts());
+        lastWindowTitle = form.windowTitle();
+        form.exec();
+    });
 }
 
 void TMainForm::readHelpPathAndProfile() {

@@ -340,8 +340,12 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         }
         // Module commands, "Help" and "About" work now; the other windows
         // are attached by the code that builds them.
+        static const QSet<QString> wiredWindows = {
+            "Help > About", "Basic Configuration > Device Management > Device Information",
+            "SNMP V3 > SNMP Target MIB > Target Address Table",
+            "Layer 3 Management > RIP2 (RFC1724)", "VLAN > Double VLAN > Global State"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
-                              menus.path(a) == "Help > About";
+                              wiredWindows.contains(menus.path(a));
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);
