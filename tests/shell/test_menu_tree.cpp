@@ -344,8 +344,12 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
             "Help > About", "Basic Configuration > Device Management > Device Information",
             "SNMP V3 > SNMP Target MIB > Target Address Table",
             "Layer 3 Management > RIP2 (RFC1724)", "VLAN > Double VLAN > Global State"};
+        // The front panels' own commands: "Refresh Panel" and the port pop-up.
+        static const QSet<QString> frontPanelItems = {"RefreshPanel1", "RefreshPanel2",
+                                                      "PortInformation2", "PortConfiguration1"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
-                              wiredWindows.contains(menus.path(a));
+                              wiredWindows.contains(menus.path(a)) ||
+                              frontPanelItems.contains(a->objectName());
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);
