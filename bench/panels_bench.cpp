@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -93,14 +95,15 @@ int main(int argc, char** argv) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         int leds = 0;
         for (QWidget* w : form.panels)
-            leds += static_cast<int>(
-                qobject_cast<TPanelView*>(w)->ledBinding()->board().leds.size());
+            leds +=
+                static_cast<int>(qobject_cast<TPanelView*>(w)->ledBinding()->board().leds.size());
         const long long repaintsBefore = TLedShape::repaintCount();
         const double cpu0 = cpuSeconds();
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < idleSeconds * 1000LL)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1000);
+        QEventLoop idle;
+        QTimer::singleShot(idleSeconds * 1000, &idle, &QEventLoop::quit);
+        idle.exec();
         const double wall = double(t.elapsed()) / 1000.0;
         const double cpu = cpuSeconds() - cpu0;
         const long long repaints = TLedShape::repaintCount() - repaintsBefore;

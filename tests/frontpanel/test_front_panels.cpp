@@ -6,6 +6,7 @@
 #include "RecordingPlatform.h"
 #include "app/MainForm.h"
 #include "app/PortPopup.h"
+#include "app/WaitingForm.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "frontpanel/PanelViews.h"
 #include "frontpanel/TStackingPortUitForm.h"
@@ -23,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -61,6 +63,10 @@ protected:
     // The main window on a stack, after its first activation.
     TMainForm& discover(int port) {
         makeForm(port);
+        QTimer::singleShot(0, [this] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                waitingCaption_ = w->windowTitle();
+        });
         form_->formActivate();
         return *form_;
     }
@@ -126,11 +132,13 @@ protected:
     kxtest::RecordingPlatform platform_;
     kxtest::TempDir dir_{"kx-frontpanel"};
     std::unique_ptr<TMainForm> form_;
+    QString waitingCaption_;
 };
 
 TEST_F(FrontPanelTest, StandAloneDeviceGetsOneKX7180View) {
     kxtest::KxSimAgent sim({"standalone", {}, {}});
     TMainForm& form = discover(sim.port());
+    EXPECT_EQ(waitingCaption_, "Initializing Panel");
     EXPECT_EQ(form.stackModeText(), "disabled");
     ASSERT_EQ(views().size(), 1u);
     TPanelView* v = views()[0];
@@ -288,7 +296,19 @@ TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     EXPECT_EQ(form.panels, before) << "Cancel changes nothing";
 
     platform_.confirmAnswers = {true};
+    QString caption;
+    int maximum = 0, step = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* w = qobject_cast<TWaitingForm*>(QApplication::activeModalWidget())) {
+            caption = w->windowTitle();
+            maximum = w->ProgressBar1->maximum();
+            step = w->Timer1->interval();
+        }
+    });
     form.menus().find("RefreshPanel2")->trigger();
+    EXPECT_EQ(caption, "Refreshing panel");
+    EXPECT_EQ(maximum, 600);
+    EXPECT_EQ(step, 1000);
     ASSERT_EQ(views().size(), 4u);
     EXPECT_EQ(form.portButtons.size(), 52 + 28 + 28 + 16);
 
