@@ -9,6 +9,7 @@
 #include "frontpanel/TPanelView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPixmap>
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     std::ofstream(dir / "registry.ini")
         << "[SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=" << (dir / "conf").string() << "/\n";
     qputenv("CRESTLINE_REGISTRY", QByteArray::fromStdString((dir / "registry.ini").string()));
+    // The manager's own file (the engine boots counter) goes there too.
+    QDir::setCurrent(QString::fromStdString(dir.string()));
     const QStringList args{"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/v1"};
 
     std::vector<double> times;
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     std::printf("peak RSS: %.1f MB\n", double(u.ru_maxrss) / 1024.0);
+    QDir::setCurrent(QDir::tempPath());
     std::filesystem::remove_all(dir);
     return 0;
 }
