@@ -1,7 +1,10 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
+#include "app/DVStateForm.h"
 #include "app/ModuleLauncher.h"
+#include "binding/NvSNMPRequest2Edits.h"
+#include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -109,6 +112,8 @@ void TMainForm::construct(const QStringList& arguments) {
 }
 
 TMainForm::~TMainForm() {
+    if (currentPanelHost() == this)
+        setCurrentPanelHost(nullptr);
     if (gMainForm == this)
         gMainForm = nullptr;
 }
@@ -193,6 +198,12 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
+    attachTellingCommands(menus_);
+    menus_.attach(QStringLiteral("GlobalState1"), [this] {
+        TDVStateForm form(this, addressText(), largeFonts());
+        lastWindowTitle = form.windowTitle();
+        form.exec();
+    });
 }
 
 void TMainForm::readHelpPathAndProfile() {
@@ -245,6 +256,9 @@ void TMainForm::formCreate() {
         panels.clear();
         modelNames_ = {"KX-7140", "KX-7140F", "KX-7180",  "KX-5140",
                        "KX-5150", "KX-5180",  "KX-5140E", "KX-7110F"};
+        setCurrentPanelHost(this);
+        attachFrontPanelCommands();
+        createStatusBindings();
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MenuCatalogue.h"
+#include "frontpanel/TPanelView.h"
 #include "snmp/NvCommandLine.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QTreeWidget;
+class NvSNMPRequest2Edits;
 
 struct ScreenScaling {
     bool largeFonts;
@@ -38,7 +40,7 @@ inline constexpr const char* kPathValue = "Path";
 
 inline constexpr const char* kHelpFileName = "KX-7180dr1.hlp";
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public NvPanelHost {
     Q_OBJECT
 public:
     // `arguments` without the program's own name.
@@ -102,6 +104,23 @@ public:
     // The designed window has a fixed client area below the menu bar.
     void setClientSize(int width, int height);
 
+    // Stack discovery (first activation and "Refresh Panel").
+    int unitCount = 0;
+    void formActivate();
+    void refreshPanelClick();
+    // Discovery steps C1 to C8, run inside the waiting window.
+    void runDiscovery();
+    // The port button the pop-up menu was last opened on.
+    QAbstractButton* popupButton() const { return popupButton_; }
+    void openPortPopup(QAbstractButton* button, const QPoint& globalPos);
+    void portInformationClick();
+    void portConfigurationClick();
+
+    // What the front-panel views ask of their window.
+    QString stackModeText() const override;
+    QLabel* statusPanel() const override { return statusPanel_; }
+    QList<QAbstractButton*>& portButtonList() override { return portButtons; }
+
     // Menu commands of the shell.
     void launchModule(const QString& viewSwitch, int version2Flag = 0);
     void helpCommand();
@@ -116,6 +135,31 @@ private:
     void readDeviceFolder();
     void attachShellCommands();
     void formCreate();
+    void createStatusBindings();
+    void prepareDiscovery();
+    void freeViews();
+    void assemble();
+    void buildUnitView(const QString& model, const QString& unitId);
+    void placeView(TPanelView* view);
+    void wirePortPopup();
+    void wirePortSelection();
+    void readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
+                       const std::vector<const char*>& items, bool hide);
+    void scrollingLayout();
+    void portButtonClicked(QAbstractButton* button);
+    void attachFrontPanelCommands();
+    void runPortCommand(int command);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::unique_ptr<NvSNMPRequest2Edits> unitBinding_, portBinding_, stackBinding_;
+    std::unique_ptr<NvSNMPRequest2Edits> rmonBinding_, stpBinding_, authBinding_;
+    TPanelView* lastPlaced_ = nullptr;
+    QAbstractButton* popupButton_ = nullptr;
 
     QLabel* statusPanel_;
     MenuCatalogue menus_;
