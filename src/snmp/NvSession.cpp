@@ -1,6 +1,269 @@
 #include "snmp/NvSession.h"
 
+#include "snmp/NvErrors.h"
+#include "snmp/NvSnmpEngine.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <unordered_map>
+#include <vector>
+
 NvSNMPDevice sessionDevice;
 NvSNMPScope sessionScope;
 NvSNMPSecurity sessionSecurity;
 std::int32_t defaultTimeout = kDefaultTimeout;
+SnmpEventProcessor eventProcessor;
+
+// ---------------------------------------------------------------------------
+// Boots counter file
+
+namespace {
+
+bool isBlankOrComment(const std::string& line) {
+    auto first = line.find_first_not_of(" \t\r");
+    return first == std::string::npos || line[first] == '#';
+}
+
+// Splits "<id> <count>"; false when the line has no such form.
+bool splitCounterLine(const std::string& line, std::string& id, std::string& count) {
+    std::istringstream in(line);
+    std::string extra;
+    if (!(in >> id >> count) || (in >> extra))
+        return false;
+    return true;
+}
+
+} // namespace
+
+int getBootCounter(const std::string& fileName, const std::string& engineId, long& count) {
+    std::ifstream in(fileName);
+    if (!in)
+        return -2;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (isBlankOrComment(line))
+            continue;
+        std::string id, text;
+        if (!splitCounterLine(line, id, text)) {
+            if (line.find(engineId) != std::string::npos)
+                return -3;
+            continue;
+        }
+        if (id != engineId)
+            continue;
+        char* end = nullptr;
+        errno = 0;
+        long v = std::strtol(text.c_str(), &end, 10);
+        if (errno || *end || v < 0)
+            return -3;
+        count = v;
+        return 0;
+    }
+    return in.bad() ? -3 : -1;
+}
+
+int saveBootCounter(const std::string& fileName, const std::string& engineId, long count) {
+    std::vector<std::string> lines;
+    bool replaced = false;
+    const std::string ours = engineId + " " + std::to_string(count);
+    {
+        std::ifstream in(fileName);
+        std::string line;
+        while (in && std::getline(in, line)) {
+            std::string id, text;
+            if (!isBlankOrComment(line) && splitCounterLine(line, id, text) && id == engineId) {
+                if (replaced)
+                    continue; // one line per engine
+                line = ours;
+                replaced = true;
+            }
+            lines.push_back(line);
+        }
+    }
+    if (!replaced)
+        lines.push_back(ours);
+
+    std::string data;
+    for (const auto& l : lines)
+        data += l + "\n";
+
+    // A kill at any moment leaves either the old or the new file.
+    std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(tmp.c_str(), fileName.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return -1;
+    }
+    // Make the rename itself durable.
+    auto slash = fileName.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Session start
+
+bool snmpSessionExists() {
+    return nvsnmp::engineRunning();
+}
+
+void startSnmpSession(const std::string& folder) {
+    if (!nvsnmp::startEngine())
+        raiseCode(-506);
+
+    std::string fileName = kBootCounterFileName;
+    if (!folder.empty())
+        fileName = folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+
+    long count = 0;
+    int got = getBootCounter(fileName, kEngineId, count);
+    if (got != 0 && got != -1 && got != -2)
+        raiseCode(-507);
+    if (got != 0)
+        count = 0;
+    ++count;
+    if (saveBootCounter(fileName, kEngineId, count) != 0)
+        raiseCode(-508);
+    // The manager only sends requests, whose authoritative engine is the
+    // agent's; its own engine ID and boots never go on the wire, so there is
+    // nothing to hand to the library here.
+
+    sessionDevice = NvSNMPDevice{};
+    sessionScope = NvSNMPScope{};
+    sessionSecurity = NvSNMPSecurity{};
+    defaultTimeout = kDefaultTimeout;
+
+    eventProcessor.start();
+}
+
+// ---------------------------------------------------------------------------
+// Event pump
+
+struct Waiter {
+    SnmpEventProcessor::Handler handler;
+    void* owner;
+};
+
+struct SnmpEventProcessor::Impl {
+    QSocketNotifier* notifier = nullptr;
+    bool started = false;
+    int depth = 0; // deliveries running
+    std::unordered_map<std::uint64_t, Waiter> waiters;
+};
+
+SnmpEventProcessor::SnmpEventProcessor() : d(new Impl) {}
+
+SnmpEventProcessor::~SnmpEventProcessor() {
+    stop();
+    // The notifier belongs to the application's thread, which may be gone.
+    d->notifier = nullptr;
+    delete d;
+}
+
+void SnmpEventProcessor::start() {
+    d->started = true;
+    if (!d->notifier && QCoreApplication::instance() && nvsnmp::engineRunning()) {
+        d->notifier = new QSocketNotifier(nvsnmp::completionFd(), QSocketNotifier::Read,
+                                          QCoreApplication::instance());
+        QObject::connect(d->notifier, &QSocketNotifier::activated,
+                         [this] { processPendingEvents(); });
+    }
+    if (d->notifier)
+        d->notifier->setEnabled(true);
+}
+
+void SnmpEventProcessor::stop() {
+    d->started = false;
+    if (d->notifier && QCoreApplication::instance())
+        d->notifier->setEnabled(false);
+}
+
+bool SnmpEventProcessor::active() const {
+    return d->started;
+}
+
+void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner) {
+    d->waiters[jobId] = {handler, owner};
+}
+
+void SnmpEventProcessor::forget(std::uint64_t jobId) {
+    d->waiters.erase(jobId);
+}
+
+void SnmpEventProcessor::deliver(nvsnmp::Result& r) {
+    auto it = d->waiters.find(r.id);
+    if (it == d->waiters.end())
+        return; // its request is gone
+    Waiter w = it->second;
+    d->waiters.erase(it);
+    // While a completion runs, the notifier stays off so that a nested event
+    // loop inside it cannot start a second delivery.
+    bool wasEnabled = d->notifier && d->notifier->isEnabled();
+    if (wasEnabled)
+        d->notifier->setEnabled(false);
+    ++d->depth;
+    try {
+        w.handler(w.owner, r);
+    } catch (...) {
+        --d->depth;
+        if (wasEnabled)
+            d->notifier->setEnabled(d->started);
+        throw;
+    }
+    --d->depth;
+    if (wasEnabled)
+        d->notifier->setEnabled(d->started);
+}
+
+void SnmpEventProcessor::processPendingEvents() {
+    if (d->depth > 0 || !nvsnmp::engineRunning())
+        return;
+    nvsnmp::Result r;
+    while (nvsnmp::takeCompletion(r))
+        deliver(r);
+}
+
+bool SnmpEventProcessor::waitUntil(bool (*done)(void*), void* arg, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    nvsnmp::Result r;
+    while (!done(arg)) {
+        if (nvsnmp::takeCompletion(r)) {
+            deliver(r);
+            continue;
+        }
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return done(arg);
+        nvsnmp::waitForCompletion(static_cast<int>(left));
+    }
+    return true;
+}

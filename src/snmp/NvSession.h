@@ -44,3 +44,65 @@ extern NvSNMPSecurity sessionSecurity;
 // Hundredths of a second; copied into each new request.
 extern std::int32_t defaultTimeout;
 constexpr std::int32_t kDefaultTimeout = 100;
+
+// The module's own SNMPv3 engine ID; also the key of its line in the boots
+// counter file.
+constexpr const char* kEngineId = "NvSNMP_PP_Application";
+constexpr const char* kBootCounterFileName = "NvSNMP_PP_BootCounter";
+
+// Boots counter file: one "<engine ID> <count>" line per engine, other lines
+// (comments, other engines) kept as they are.
+// getBootCounter: 0 found, -1 no line for the engine, -2 file not readable,
+// -3 the engine's line is malformed.
+int getBootCounter(const std::string& fileName, const std::string& engineId, long& count);
+// saveBootCounter: rewrites the file through a temporary file and an atomic
+// rename; 0 on success, -1 when anything fails (the old file then stays).
+int saveBootCounter(const std::string& fileName, const std::string& engineId, long count);
+
+// Starts the SNMP session: the library, the boots counter in `folder` (empty:
+// the current folder), the records' defaults and the event pump. Raises -506,
+// -507 or -508.
+void startSnmpSession(const std::string& folder);
+
+// True once startSnmpSession has created the library session.
+bool snmpSessionExists();
+
+namespace nvsnmp {
+struct Result;
+}
+
+// Delivers the library's completions on the thread that started it (the
+// user-interface thread), one at a time and never nested. Driven by a socket
+// notifier on the completion queue, not by polling.
+class SnmpEventProcessor {
+public:
+    using Handler = void (*)(void* owner, nvsnmp::Result& result);
+
+    SnmpEventProcessor();
+    ~SnmpEventProcessor();
+    SnmpEventProcessor(const SnmpEventProcessor&) = delete;
+    SnmpEventProcessor& operator=(const SnmpEventProcessor&) = delete;
+
+    void start();
+    void stop();
+    bool active() const;
+
+    // The pump: delivers every queued completion. Does nothing while a
+    // delivery is already running further up the stack.
+    void processPendingEvents();
+
+    // Delivers completions (of any request) until `done(arg)` holds or
+    // `timeoutMs` has passed; handles no user input. Returns done(arg).
+    bool waitUntil(bool (*done)(void*), void* arg, int timeoutMs);
+
+    // Who gets the completion of a job, and dropping that wish again.
+    void expect(std::uint64_t jobId, Handler handler, void* owner);
+    void forget(std::uint64_t jobId);
+
+private:
+    void deliver(nvsnmp::Result& r);
+    struct Impl;
+    Impl* d;
+};
+
+extern SnmpEventProcessor eventProcessor;

@@ -1,0 +1,113 @@
+#include "snmp/NvIni.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t kValueBufferSize = 4096;
+
+bool isBlankOrControl(unsigned char c) {
+    return c <= ' ' || c == 0x7F;
+}
+
+std::string trimSpaces(const std::string& s) {
+    auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return {};
+    auto e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::string stripQuotes(const std::string& s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
+} // namespace
+
+bool equalsIgnoreCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string trimBlanksAndControls(const std::string& text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && isBlankOrControl(static_cast<unsigned char>(text[b])))
+        ++b;
+    while (e > b && isBlankOrControl(static_cast<unsigned char>(text[e - 1])))
+        --e;
+    return text.substr(b, e - b);
+}
+
+NvIniDocument NvIniDocument::load(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str());
+}
+
+NvIniDocument NvIniDocument::parse(const std::string& text) {
+    NvIniDocument doc;
+    Section* current = nullptr;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string t = trimSpaces(line);
+        if (t.empty() || t[0] == ';')
+            continue;
+        if (t[0] == '[') {
+            auto close = t.find(']');
+            std::string name =
+                trimSpaces(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+            doc.sections_.push_back({name, {}});
+            current = &doc.sections_.back();
+            continue;
+        }
+        auto eq = t.find('=');
+        if (!current || eq == std::string::npos)
+            continue;
+        current->entries.push_back(
+            {trimSpaces(t.substr(0, eq)), stripQuotes(trimSpaces(t.substr(eq + 1)))});
+    }
+    return doc;
+}
+
+const NvIniDocument::Section* NvIniDocument::findSection(const std::string& section) const {
+    for (const auto& s : sections_)
+        if (equalsIgnoreCase(s.name, section))
+            return &s;
+    return nullptr;
+}
+
+bool NvIniDocument::hasSection(const std::string& section) const {
+    return findSection(section) != nullptr;
+}
+
+std::optional<std::string> NvIniDocument::value(const std::string& section,
+                                                const std::string& key) const {
+    const Section* s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    for (const auto& e : s->entries)
+        if (equalsIgnoreCase(e.key, key))
+            return e.value;
+    return std::nullopt;
+}
+
+std::string NvIni::readString(const std::string& section, const std::string& key,
+                              const std::string& def) const {
+    auto v = NvIniDocument::load(fileName_).value(section, key);
+    if (!v || v->empty())
+        return def;
+    if (v->size() > kValueBufferSize - 1)
+        v->resize(kValueBufferSize - 1);
+    return trimBlanksAndControls(*v);
+}

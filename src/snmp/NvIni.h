@@ -1,0 +1,55 @@
+// INI files read the way the Windows profile reader reads them: sections and
+// keys match without regard to case, the first occurrence wins, values lose
+// their surrounding blanks and one pair of surrounding quotes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class NvIniDocument {
+public:
+    NvIniDocument() = default;
+    // Reads a file; a missing or unreadable file gives an empty document.
+    static NvIniDocument load(const std::string& fileName);
+    static NvIniDocument parse(const std::string& text);
+
+    bool hasSection(const std::string& section) const;
+    // The raw value as the profile reader returns it; nullopt when the
+    // section or key is absent.
+    std::optional<std::string> value(const std::string& section, const std::string& key) const;
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    const Section* findSection(const std::string& section) const;
+    std::vector<Section> sections_;
+};
+
+// The per-device file reader: one file, one operation.
+class NvIni {
+public:
+    explicit NvIni(std::string fileName) : fileName_(std::move(fileName)) {}
+    const std::string& fileName() const { return fileName_; }
+
+    // The key's value with leading and trailing blanks and control characters
+    // removed; `def` unchanged when the file, section or key is missing or the
+    // value is empty. Values are cut to 4095 characters.
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+
+private:
+    std::string fileName_;
+};
+
+// Characters up to and including space (blanks and control characters)
+// removed from both ends.
+std::string trimBlanksAndControls(const std::string& text);
+
+bool equalsIgnoreCase(const std::string& a, const std::string& b);
