@@ -1,0 +1,32 @@
+#include "app/Application.h"
+
+#include "app/Form1.h"
+#include "app/MainForm.h"
+#include "platform/Platform.h"
+
+#include <exception>
+#include <memory>
+
+KxApplication::KxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KxApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        platform().errorBox(nullptr, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+int runManager(const QStringList& arguments) {
+    try {
+        auto main = std::make_unique<TMainForm>(arguments);
+        auto aux = std::make_unique<TForm1>();
+        if (!main->terminating())
+            main->show();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        platform().errorBox(nullptr, QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}

@@ -1,0 +1,269 @@
+#include "app/MainForm.h"
+
+#include "app/AboutForm.h"
+#include "app/ModuleLauncher.h"
+#include "platform/Platform.h"
+#include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+TMainForm* gMainForm = nullptr;
+
+constexpr int kClientWidth = 782;
+constexpr int kClientHeight = 151;
+constexpr int kStartWidth = 800;
+constexpr int kStatusPanelWidth = 50;
+// The help path's last characters are the help file's name.
+constexpr int kHelpFileNameLength = 12;
+
+QString sep() {
+    return QString(QDir::separator());
+}
+
+} // namespace
+
+ScreenScaling screenScalingFor(double logicalDpi) {
+    if (std::lround(logicalDpi) == 96)
+        return {false, 1.0};
+    return {true, 1.25};
+}
+
+TMainForm* mainForm() {
+    return gMainForm;
+}
+
+TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+    gMainForm = this;
+    try {
+        construct(arguments);
+    } catch (...) {
+        gMainForm = nullptr;
+        throw;
+    }
+}
+
+void TMainForm::construct(const QStringList& arguments) {
+    // A1: the design; pass-on texts and model names start empty.
+    buildDesign();
+    startup_ = std::make_unique<NvCommandLine>(std::string());
+
+    // A2
+    const QScreen* s = screen();
+    const ScreenScaling scaling = screenScalingFor(s ? s->logicalDotsPerInch() : 96.0);
+    largeFonts_ = scaling.largeFonts;
+    scaleFactor_ = scaling.scaleFactor;
+
+    // A3
+    setClientSize(kStartWidth, kClientHeight);
+
+    // A4: startSnmpSession("") belongs here. It comes with the SNMP layer and
+    // is the one piece still missing; until then the records keep their
+    // built-in defaults.
+
+    // A5
+    sessionSecurity.version = 0;
+
+    // A6 to A8
+    readHelpPathAndProfile();
+    helpFolder_ = helpPath_.size() > kHelpFileNameLength
+                      ? helpPath_.left(helpPath_.size() - kHelpFileNameLength)
+                      : QString();
+    loadMessageFiles(helpFolder_.toStdString());
+
+    // A9, A10
+    readDeviceFolder();
+    startup_ = std::make_unique<NvCommandLine>(deviceFolder_.toStdString());
+    startup_->clearGiven();
+
+    // A11
+    if (arguments.isEmpty()) {
+        platform().message(this, QStringLiteral("No parameter input"));
+        terminating_ = true;
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    } else {
+        std::vector<std::string> args;
+        for (const QString& a : arguments)
+            args.push_back(a.toLocal8Bit().toStdString());
+        startup_->parse(args);
+    }
+
+    // A12
+    if (QAction* v3 = menus_.find(QStringLiteral("VACM1")))
+        v3->setEnabled(sessionSecurity.version == 3);
+
+    formCreate();
+}
+
+TMainForm::~TMainForm() {
+    if (gMainForm == this)
+        gMainForm = nullptr;
+}
+
+void TMainForm::buildDesign() {
+    setObjectName(QStringLiteral("MainForm"));
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menus_.build(menuBar(), kMainMenuItems);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScrollBox1Content"));
+    ScrollBox1->setWidget(content);
+    ScrollBox1->setWidgetResizable(true);
+    setCentralWidget(ScrollBox1);
+
+    auto hiddenList = [content](const char* name) {
+        auto* v = new QTreeWidget(content);
+        v->setObjectName(QString::fromLatin1(name));
+        v->setRootIsDecorated(false);
+        v->hide();
+        return v;
+    };
+    UnitListView = hiddenList("UnitListView");
+    PortInfoListView = hiddenList("PortInfoListView");
+    auto hiddenLabel = [content](const char* name, bool framed) {
+        auto* l = new QLabel(content);
+        l->setObjectName(QString::fromLatin1(name));
+        if (framed)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->hide();
+        return l;
+    };
+    ST_StackMode = hiddenLabel("ST_StackMode", false);
+    ST_RmonState = hiddenLabel("ST_RmonState", true);
+    ST_STPVersion = hiddenLabel("ST_STPVersion", true);
+    ST_8021xStatus = hiddenLabel("ST_8021xStatus", true);
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    statusPanel_ = new QLabel(StatusBar);
+    statusPanel_->setObjectName(QStringLiteral("StatusBarPanel0"));
+    statusPanel_->setMinimumWidth(kStatusPanelWidth);
+    // The only panel is also the last one, which reaches to the bar's end.
+    StatusBar->addWidget(statusPanel_, 1);
+    setStatusBar(StatusBar);
+
+    PortInfoPopupMenu = new QMenu(this);
+    PortInfoPopupMenu->setObjectName(QStringLiteral("PortInfoPopupMenu"));
+    menus_.build(PortInfoPopupMenu, kPortPopupItems);
+
+    attachShellCommands();
+
+    setClientSize(kClientWidth, kClientHeight);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::attachShellCommands() {
+    for (QAction* a : menus_.actions()) {
+        const MenuItemSpec* row = menus_.spec(a);
+        if (row->kind == MenuKind::Module) {
+            const QString viewSwitch = QString::fromLatin1(row->target);
+            menus_.attach(a->objectName(), [this, viewSwitch] { launchModule(viewSwitch, 0); });
+        }
+    }
+    menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
+    menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
+}
+
+void TMainForm::readHelpPathAndProfile() {
+    using namespace startupKeys;
+    try {
+        // The key is opened creating it if missing, so a missing key is an
+        // empty one: the model's menu profile applies either way.
+        helpPath_ = platform()
+                        .registryValue(QString::fromLatin1(kHelpPathKey),
+                                       QString::fromLatin1(kHelpPathValue))
+                        .value_or(QString());
+        applyMenuProfile();
+    } catch (const std::exception&) {
+        helpPath_.clear();
+    }
+}
+
+void TMainForm::applyMenuProfile() {
+    const QString layer3 = QStringLiteral("Layer 3 Management") + kMenuPathSeparator;
+    for (const char* const* item = kLayer3ProfileItems; *item; ++item)
+        if (QAction* a = menus_.find(layer3 + QString::fromUtf8(*item)))
+            a->setVisible(true);
+    for (const char* const* path = kProfileHiddenPaths; *path; ++path)
+        if (QAction* a = menus_.find(QString::fromUtf8(*path)))
+            a->setVisible(false);
+    for (const char* const* path = kProfileShownPaths; *path; ++path)
+        if (QAction* a = menus_.find(QString::fromUtf8(*path)))
+            a->setVisible(true);
+}
+
+void TMainForm::readDeviceFolder() {
+    using namespace startupKeys;
+    deviceFolder_.clear();
+    Platform& p = platform();
+    const QString exePath = QString::fromLatin1(kExePathKey);
+    if (p.registryKeyExists(exePath))
+        deviceFolder_ = p.registryValue(exePath, kPathValue).value_or(QString()) + ".." + sep() +
+                        "Conf" + sep() + "MBF" + sep();
+    const QString mibFile = QString::fromLatin1(kMibFileKey);
+    if (p.registryKeyExists(mibFile))
+        deviceFolder_ = p.registryValue(mibFile, kPathValue).value_or(QString());
+}
+
+void TMainForm::formCreate() {
+    try {
+        firstActivation = true;
+        activated = false;
+        setWindowTitle(addressText());
+        portButtons.clear();
+        panels.clear();
+        modelNames_ = {"KX-7140", "KX-7140F", "KX-7180",  "KX-5140",
+                       "KX-5150", "KX-5180",  "KX-5140E", "KX-7110F"};
+    } catch (const std::exception& e) {
+        showStatus(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TMainForm::showStatus(const QString& text) {
+    statusPanel_->setText(text);
+}
+
+QString TMainForm::statusText() const {
+    return statusPanel_->text();
+}
+
+void TMainForm::setClientSize(int width, int height) {
+    setFixedSize(width, menuBar()->sizeHint().height() + height);
+}
+
+void TMainForm::launchModule(const QString& viewSwitch, int version2Flag) {
+    ::launchModule(viewSwitch.toStdString(), version2Flag, *startup_, sessionSecurity.version,
+                   [this](const QString& text) { showStatus(text); });
+}
+
+void TMainForm::helpCommand() {
+    const QString file = QCoreApplication::applicationDirPath() + sep() + kHelpFileName;
+    if (!platform().openHelp(file))
+        showStatus(QStringLiteral("Cannot open the help file ") + kHelpFileName);
+}
+
+void TMainForm::aboutCommand() {
+    TAboutForm about(this);
+    about.exec();
+}

@@ -1,0 +1,116 @@
+// The main window: front panels of the stack in a scroll box, the menus,
+// and the status bar whose first panel receives every message of the window.
+#pragma once
+
+#include "app/MenuCatalogue.h"
+#include "snmp/NvCommandLine.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTreeWidget;
+
+struct ScreenScaling {
+    bool largeFonts;
+    double scaleFactor;
+};
+// 96 pixels per inch is the designed resolution; anything else scales by 1.25.
+ScreenScaling screenScalingFor(double logicalDpi);
+
+// Registry keys read at start-up.
+namespace startupKeys {
+inline constexpr const char* kHelpPathKey = "\\SOFTWARE\\Norvane\\Modules\\HelpPath";
+inline constexpr const char* kHelpPathValue = "1.3.6.1.4.1.99321.11.70.5";
+inline constexpr const char* kExePathKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath";
+inline constexpr const char* kMibFileKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\MibFile";
+inline constexpr const char* kPathValue = "Path";
+} // namespace startupKeys
+
+inline constexpr const char* kHelpFileName = "KX-7180dr1.hlp";
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` without the program's own name.
+    explicit TMainForm(const QStringList& arguments, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Designed controls (objectName = member name).
+    QScrollArea* ScrollBox1;
+    QStatusBar* StatusBar;
+    QTreeWidget* UnitListView;
+    QTreeWidget* PortInfoListView;
+    QLabel* ST_StackMode;
+    QLabel* ST_RmonState;
+    QLabel* ST_STPVersion;
+    QLabel* ST_8021xStatus;
+    QMenu* PortInfoPopupMenu;
+
+    // The first panel of the status bar.
+    void showStatus(const QString& text);
+    QString statusText() const;
+
+    bool largeFonts() const { return largeFonts_; }
+    double scaleFactor() const { return scaleFactor_; }
+
+    // What start-up was given (pass-on texts, "given" flags, per-device file).
+    const NvCommandLine& startup() const { return *startup_; }
+    QString addressText() const { return QString::fromStdString(startup_->passOn().address); }
+    QString helpFolder() const { return helpFolder_; }
+    QString deviceFolder() const { return deviceFolder_; }
+    // True when start-up found no argument and asked the application to end.
+    bool terminating() const { return terminating_; }
+
+    MenuCatalogue& menus() { return menus_; }
+    QMenuBar* MainMenu1() const { return menuBar(); }
+
+    // Set by commands to the caption of the window they open.
+    QString lastWindowTitle;
+
+    // Matched against each unit's module name, in this order.
+    const std::array<QString, 8>& modelNames() const { return modelNames_; }
+    QList<QAbstractButton*> portButtons;
+    QList<QWidget*> panels;
+    bool firstActivation = false;
+    bool activated = false;
+
+    // The designed window has a fixed client area below the menu bar.
+    void setClientSize(int width, int height);
+
+    // Menu commands of the shell.
+    void launchModule(const QString& viewSwitch, int version2Flag = 0);
+    void helpCommand();
+    void aboutCommand();
+
+private:
+    void construct(const QStringList& arguments);
+    void buildDesign();
+    void readHelpPathAndProfile();
+    void applyMenuProfile();
+    void readDeviceFolder();
+    void attachShellCommands();
+    void formCreate();
+
+    QLabel* statusPanel_;
+    MenuCatalogue menus_;
+    std::unique_ptr<NvCommandLine> startup_;
+    std::array<QString, 8> modelNames_;
+    bool largeFonts_ = false;
+    double scaleFactor_ = 1.0;
+    QString helpPath_;
+    QString helpFolder_;
+    QString deviceFolder_;
+    bool terminating_ = false;
+};
+
+// The application's main window while it exists, else nullptr.
+TMainForm* mainForm();

@@ -1,0 +1,47 @@
+// Common set-up of the shell's window tests: fresh session records and
+// message tables, a recording platform, and a temporary folder.
+#pragma once
+
+#include "RecordingPlatform.h"
+#include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sessionDevice = {};
+        sessionScope = {};
+        sessionSecurity = {};
+        resetMessageTables();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kx-shell-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        resetMessageTables();
+        sessionDevice = {};
+        sessionScope = {};
+        sessionSecurity = {};
+    }
+    // Writes a file under the temporary folder; returns its full name.
+    std::string write(const std::string& name, const std::string& text) {
+        auto p = dir_ / name;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+    QString dir() const { return QString::fromStdString(dir_.string()); }
+
+    kxtest::RecordingPlatform platform_;
+    std::filesystem::path dir_;
+};

@@ -1,0 +1,76 @@
+#include "RecordingPlatform.h"
+
+#include "app/Application.h"
+
+#include <gtest/gtest.h>
+
+namespace kxtest {
+
+RecordingPlatform::RecordingPlatform() {
+    setPlatform(this);
+}
+RecordingPlatform::~RecordingPlatform() {
+    setPlatform(nullptr);
+}
+
+bool RecordingPlatform::registryKeyExists(const QString& key) {
+    return registry.keyExists(key);
+}
+
+std::optional<QString> RecordingPlatform::registryValue(const QString& key, const QString& name) {
+    return registry.value(key, name);
+}
+
+void RecordingPlatform::message(QWidget*, const QString& text) {
+    messages << text;
+}
+
+bool RecordingPlatform::confirm(QWidget*, const QString& text) {
+    confirmations << text;
+    return confirmAnswers.isEmpty() ? confirmDefault : confirmAnswers.takeFirst();
+}
+
+void RecordingPlatform::errorBox(QWidget*, const QString& text) {
+    errors << text;
+}
+
+void RecordingPlatform::beep() {
+    ++beeps;
+}
+
+bool RecordingPlatform::startDetached(const QString& program, const QStringList& arguments) {
+    started.append({program, arguments});
+    return startResult;
+}
+
+bool RecordingPlatform::openHelp(const QString& helpFile) {
+    helpOpened << helpFile;
+    return helpResult;
+}
+
+namespace {
+
+// One application object for every window test of the executable, made the
+// way the program makes it.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "kx-window-tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new KxApplication(argc, argv);
+    }
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    KxApplication* app_ = nullptr;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+} // namespace
+
+} // namespace kxtest

@@ -1,0 +1,66 @@
+// Test support for windows: a platform that records what the program asks
+// of the operating system and answers from a script.
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : list)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
+
+namespace kxtest {
+
+// Installs itself as the platform while it lives.
+class RecordingPlatform : public Platform {
+public:
+    RecordingPlatform();
+    ~RecordingPlatform() override;
+    RecordingPlatform(const RecordingPlatform&) = delete;
+    RecordingPlatform& operator=(const RecordingPlatform&) = delete;
+
+    // The registry's content, in the registry file's INI form.
+    void setRegistry(const QString& iniText) { registry = IniRegistry::fromText(iniText); }
+
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+
+    QStringList messages;      // plain message boxes, in order
+    QStringList confirmations; // questions asked
+    QStringList errors;        // error boxes
+    QList<Started> started;    // programs started
+    QStringList helpOpened;    // help files asked for
+    int beeps = 0;
+
+    // Answers to confirmations, first one first; `confirmDefault` after.
+    QList<bool> confirmAnswers;
+    bool confirmDefault = true;
+    bool startResult = true;
+    bool helpResult = true;
+    IniRegistry registry;
+
+    bool registryKeyExists(const QString& key) override;
+    std::optional<QString> registryValue(const QString& key, const QString& name) override;
+    void message(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text) override;
+    void errorBox(QWidget* parent, const QString& text) override;
+    void beep() override;
+    bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool openHelp(const QString& helpFile) override;
+};
+
+} // namespace kxtest
