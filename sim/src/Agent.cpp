@@ -1,0 +1,302 @@
+#include "Agent.h"
+
+// net-snmp wants its headers in this order.
+#include <net-snmp/net-snmp-config.h>
+
+#include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <map>
+#include <memory>
+#include <thread>
+
+extern "C" netsnmp_session* main_session;
+
+namespace kxsim {
+
+namespace {
+
+Mib* gMib = nullptr;
+
+struct Registration {
+    Scalar* scalar = nullptr;
+    Table* table = nullptr;
+};
+
+// A set in progress: one per request and registration, from RESERVE1 to
+// COMMIT, FREE or UNDO.
+struct Pending {
+    std::vector<Mib::SetItem> items;
+    Mib::Undo undo;
+};
+std::map<std::pair<netsnmp_agent_request_info*, Registration*>, Pending> gPending;
+
+Oid toOid(const oid* name, size_t len) {
+    return Oid(name, name + len);
+}
+
+std::vector<oid> fromOid(const Oid& o) {
+    return std::vector<oid>(o.begin(), o.end());
+}
+
+std::optional<Value> fromVarbind(const netsnmp_variable_list* vb) {
+    Value v;
+    switch (vb->type) {
+    case ASN_INTEGER:
+        v.type = Type::Integer;
+        v.num = *vb->val.integer;
+        break;
+    case ASN_COUNTER:
+    case ASN_GAUGE:
+    case ASN_TIMETICKS:
+        v.type = vb->type == ASN_COUNTER ? Type::Counter32
+                 : vb->type == ASN_GAUGE ? Type::Gauge32
+                                         : Type::TimeTicks;
+        v.num = static_cast<uint32_t>(*vb->val.integer);
+        break;
+    case ASN_COUNTER64:
+        v.type = Type::Counter64;
+        v.num = static_cast<int64_t>((static_cast<uint64_t>(vb->val.counter64->high) << 32) |
+                                     (vb->val.counter64->low & 0xffffffffu));
+        break;
+    case ASN_OCTET_STR:
+    case ASN_IPADDRESS:
+        v.type = vb->type == ASN_OCTET_STR ? Type::OctetString : Type::IpAddress;
+        v.bytes.assign(reinterpret_cast<const char*>(vb->val.string), vb->val_len);
+        break;
+    case ASN_OBJECT_ID:
+        v.type = Type::ObjectId;
+        v.oid = toOid(vb->val.objid, vb->val_len / sizeof(oid));
+        break;
+    default:
+        return std::nullopt;
+    }
+    return v;
+}
+
+void setVarbind(netsnmp_variable_list* vb, const Oid& name, Value v) {
+    if (gMib->faults().wrongType.count(name)) {
+        // A broken agent: strings come back as integers and the rest as strings.
+        if (v.type == Type::OctetString)
+            v = Value{Type::Integer, 12345, {}, {}};
+        else
+            v = Value{Type::OctetString, 0, "wrong type", {}};
+    }
+    switch (v.type) {
+    case Type::Integer: {
+        long l = static_cast<long>(v.num);
+        snmp_set_var_typed_value(vb, ASN_INTEGER, &l, sizeof l);
+        break;
+    }
+    case Type::Counter32:
+    case Type::Gauge32:
+    case Type::TimeTicks: {
+        u_long l = static_cast<u_long>(v.num & 0xffffffff);
+        u_char t = v.type == Type::Counter32 ? ASN_COUNTER
+                   : v.type == Type::Gauge32 ? ASN_GAUGE
+                                             : ASN_TIMETICKS;
+        snmp_set_var_typed_value(vb, t, &l, sizeof l);
+        break;
+    }
+    case Type::Counter64: {
+        counter64 c;
+        c.high = static_cast<uint64_t>(v.num) >> 32;
+        c.low = static_cast<uint64_t>(v.num) & 0xffffffffu;
+        snmp_set_var_typed_value(vb, ASN_COUNTER64, &c, sizeof c);
+        break;
+    }
+    case Type::OctetString:
+    case Type::IpAddress:
+        snmp_set_var_typed_value(vb, v.type == Type::IpAddress ? ASN_IPADDRESS : ASN_OCTET_STR,
+                                 v.bytes.data(), v.bytes.size());
+        break;
+    case Type::ObjectId: {
+        auto o = fromOid(v.oid);
+        snmp_set_var_typed_value(vb, ASN_OBJECT_ID, o.data(), o.size() * sizeof(oid));
+        break;
+    }
+    }
+}
+
+// Rough encoded size of a response: every varbind's name and value plus the
+// message around them. Enough to decide tooBig against a configured limit.
+std::size_t estimateResponse(netsnmp_agent_request_info* reqinfo) {
+    netsnmp_pdu* pdu = reqinfo->asp ? reqinfo->asp->pdu : nullptr;
+    if (!pdu)
+        return 0;
+    std::size_t size = 40 + pdu->community_len + pdu->securityNameLen;
+    std::size_t vbs = 0;
+    for (auto* v = pdu->variables; v; v = v->next_variable)
+        ++vbs;
+    if (pdu->command == SNMP_MSG_GETBULK) {
+        std::size_t nonRep = static_cast<std::size_t>(std::max(0L, pdu->errstat));
+        std::size_t rep = vbs > nonRep ? vbs - nonRep : 0;
+        vbs = nonRep + rep * static_cast<std::size_t>(std::max(0L, pdu->errindex));
+    }
+    std::size_t per = 8;
+    for (auto* v = pdu->variables; v; v = v->next_variable)
+        per = std::max(per, 8 + v->name_length * 2 + 16);
+    return size + vbs * per;
+}
+
+int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
+            netsnmp_agent_request_info* reqinfo, netsnmp_request_info* requests) {
+    auto* reg = static_cast<Registration*>(h->myvoid);
+    Mib& mib = *gMib;
+    const int tooBig = mib.faults().tooBigAbove;
+    try {
+        switch (reqinfo->mode) {
+        case MODE_GET:
+        case MODE_GETNEXT:
+            if (tooBig > 0 && estimateResponse(reqinfo) > static_cast<std::size_t>(tooBig)) {
+                netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_TOOBIG);
+                return SNMP_ERR_NOERROR;
+            }
+            for (auto* r = requests; r; r = r->next) {
+                if (r->processed)
+                    continue;
+                Oid name = toOid(r->requestvb->name, r->requestvb->name_length);
+                if (reqinfo->mode == MODE_GET) {
+                    int found = 0;
+                    auto v = reg->scalar ? mib.get(*reg->scalar, name, &found)
+                                         : mib.get(*reg->table, name, &found);
+                    if (v)
+                        setVarbind(r->requestvb, name, *v);
+                    else
+                        netsnmp_set_request_error(reqinfo, r,
+                                                  found ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
+                } else {
+                    auto n =
+                        reg->scalar ? mib.next(*reg->scalar, name) : mib.next(*reg->table, name);
+                    if (n) {
+                        auto o = fromOid(n->first);
+                        snmp_set_var_objid(r->requestvb, o.data(), o.size());
+                        setVarbind(r->requestvb, n->first, n->second);
+                    }
+                }
+            }
+            break;
+        case MODE_SET_RESERVE1: {
+            Pending p;
+            for (auto* r = requests; r; r = r->next)
+                p.items.push_back({toOid(r->requestvb->name, r->requestvb->name_length),
+                                   fromVarbind(r->requestvb), kNoError});
+            if (reg->scalar)
+                mib.check(*reg->scalar, p.items);
+            else
+                mib.check(*reg->table, p.items);
+            std::size_t k = 0;
+            for (auto* r = requests; r; r = r->next, ++k)
+                if (p.items[k].error)
+                    netsnmp_set_request_error(reqinfo, r, p.items[k].error);
+            gPending[{reqinfo, reg}] = std::move(p);
+            break;
+        }
+        case MODE_SET_ACTION: {
+            auto it = gPending.find({reqinfo, reg});
+            if (it != gPending.end())
+                it->second.undo = reg->scalar ? mib.apply(*reg->scalar, it->second.items)
+                                              : mib.apply(*reg->table, it->second.items);
+            break;
+        }
+        case MODE_SET_UNDO: {
+            auto it = gPending.find({reqinfo, reg});
+            if (it != gPending.end()) {
+                if (reg->scalar)
+                    mib.undo(*reg->scalar, it->second.undo);
+                else
+                    mib.undo(*reg->table, it->second.undo);
+                gPending.erase(it);
+            }
+            break;
+        }
+        case MODE_SET_COMMIT: {
+            auto it = gPending.find({reqinfo, reg});
+            if (it != gPending.end()) {
+                if (reg->scalar)
+                    mib.journal(*reg->scalar);
+                else
+                    mib.journal(*reg->table, it->second.undo);
+                gPending.erase(it);
+            }
+            break;
+        }
+        case MODE_SET_FREE:
+            gPending.erase({reqinfo, reg});
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        snmp_log(LOG_ERR, "kx-sim: %s\n", e.what());
+        netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_GENERR);
+    }
+    return SNMP_ERR_NOERROR;
+}
+
+void registerRoot(const std::string& name, const Oid& root, Registration* reg) {
+    auto o = fromOid(root);
+    netsnmp_handler_registration* r = netsnmp_create_handler_registration(
+        name.c_str(), handler, o.data(), o.size(), HANDLER_CAN_RWRITE);
+    r->handler->myvoid = reg;
+    if (netsnmp_register_handler(r) != MIB_REGISTERED_OK)
+        snmp_log(LOG_WARNING, "kx-sim: cannot register %s\n", formatOid(root).c_str());
+}
+
+// --- faults on whole messages -------------------------------------------------------
+
+int (*gRecv)(netsnmp_transport*, void*, int, void**, int*) = nullptr;
+int (*gSend)(netsnmp_transport*, const void*, int, void**, int*) = nullptr;
+long gReceived = 0;
+
+int faultyRecv(netsnmp_transport* t, void* buf, int size, void** opaque, int* olength) {
+    int n = gRecv(t, buf, size, opaque, olength);
+    if (n <= 0)
+        return n;
+    const Faults& f = gMib->faults();
+    ++gReceived;
+    if (f.silent || (f.dropEvery > 0 && gReceived % f.dropEvery == 0)) {
+        SNMP_FREE(*opaque);
+        *olength = 0;
+        errno = EAGAIN;
+        return -1;
+    }
+    return n;
+}
+
+int faultySend(netsnmp_transport* t, const void* buf, int size, void** opaque, int* olength) {
+    if (int ms = gMib->faults().delayMs; ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return gSend(t, buf, size, opaque, olength);
+}
+
+} // namespace
+
+void registerObjects(Mib& mib) {
+    gMib = &mib;
+    static std::vector<std::unique_ptr<Registration>> regs;
+    for (Scalar* s : mib.scalars()) {
+        regs.push_back(std::make_unique<Registration>(Registration{s, nullptr}));
+        registerRoot(s->def.name, s->oid, regs.back().get());
+    }
+    for (Table* t : mib.tables()) {
+        regs.push_back(std::make_unique<Registration>(Registration{nullptr, t}));
+        registerRoot(t->name, t->entry, regs.back().get());
+    }
+}
+
+bool installTransportFaults(Mib& mib) {
+    gMib = &mib;
+    void* sp = snmp_sess_pointer(main_session);
+    netsnmp_transport* t = sp ? snmp_sess_transport(sp) : nullptr;
+    if (!t)
+        return false;
+    gRecv = t->f_recv;
+    gSend = t->f_send;
+    t->f_recv = faultyRecv;
+    t->f_send = faultySend;
+    return true;
+}
+
+} // namespace kxsim

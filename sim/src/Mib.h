@@ -1,0 +1,204 @@
+// The simulated device: objects and tables from a profile, their values, the
+// stack's life (links, LEDs, counters), and the set rules of a real agent.
+// Independent of the agent library; Agent.cpp connects it to net-snmp.
+#pragma once
+
+#include "Value.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kxsim {
+
+// Error status numbers as they travel in a response PDU.
+enum ErrorStatus {
+    kNoError = 0,
+    kWrongType = 7,
+    kWrongLength = 8,
+    kWrongValue = 10,
+    kNoCreation = 11,
+    kInconsistentValue = 12,
+    kNotWritable = 17,
+    kInconsistentName = 18,
+};
+
+enum class Access { NotAccessible, ReadOnly, ReadWrite };
+
+struct Constraint {
+    std::vector<std::pair<int64_t, int64_t>> values; // allowed integer ranges (enum, range=)
+    std::vector<std::pair<int64_t, int64_t>> sizes;  // allowed octet-string lengths
+    std::map<std::string, int64_t> labels;           // enum labels usable in values
+};
+
+struct ObjectDef {
+    std::string name;
+    Type type = Type::Integer;
+    Access access = Access::ReadOnly;
+    Constraint constraint;
+    std::string defaultText; // value of a new row's cell (template)
+    bool defaultQuoted = false;
+    bool implied = false; // index column: last index without length
+    int fixedLength = -1; // index column: octet string of fixed length
+};
+
+// Where a generated row or a scalar stands in the stack; templates read it.
+struct Context {
+    int unit = 0;
+    int port = 0;
+    int medium = 0;
+    int64_t n = 0;
+};
+
+// A value, or a template evaluated at every read (live data of the stack).
+struct Cell {
+    bool live = false;
+    Value value;
+    std::string text;
+    bool quoted = false;
+};
+
+struct Row {
+    Context ctx;
+    std::map<uint32_t, Cell> cells;
+};
+
+struct IndexPart {
+    uint32_t column = 0; // 0: an index that is no column
+    Type type = Type::Integer;
+    bool implied = false;
+    int fixedLength = -1;
+};
+
+struct Table {
+    std::string name;
+    Oid entry;
+    std::vector<IndexPart> index;
+    std::map<uint32_t, ObjectDef> columns;
+    uint32_t rowStatus = 0;
+    std::map<Oid, Row> rows;
+};
+
+struct Scalar {
+    Oid oid; // without the trailing .0
+    ObjectDef def;
+    Context ctx;
+    Cell cell;
+};
+
+struct Model {
+    std::string name;
+    int ports = 0;
+    int comboFirst = 0, comboLast = -1;
+    int ledPorts = 0;
+    int split = 3;
+    int copperType = 4, fiberType = 5;
+    int speedMbps = 1000;
+    std::string sysLeds; // octets before the split index
+};
+
+struct Unit {
+    int id = 0;
+    std::string modelName; // "NOT_EXIST" for an empty slot
+    const Model* model = nullptr;
+    std::string mac; // 6 octets
+    std::string version;
+    int mode = 4;
+    std::set<int> up, fiberUp, active;
+    std::optional<std::string> sysLeds;
+};
+
+struct Flap {
+    int unit = 0, port = 0, medium = 1;
+    double period = 10, down = 5, offset = 0;
+};
+
+// Misbehaviour switched on from the command line, for reliability tests.
+struct Faults {
+    int delayMs = 0;
+    int dropEvery = 0; // drop every Nth request
+    bool silent = false;
+    std::optional<Oid> badWalk; // GETNEXT inside this subtree goes backwards
+    std::set<Oid> wrongType;    // instances answered with a wrong type
+    int shortLeds = -1;         // LED octets cut to this many
+    int tooBigAbove = 0;        // answer tooBig when a response would exceed this
+};
+
+class Mib {
+public:
+    // Loads a profile; throws std::runtime_error with file and line.
+    void loadProfile(const std::filesystem::path& file);
+
+    const std::vector<Table*>& tables() const { return tableList_; }
+    const std::vector<Scalar*>& scalars() const { return scalarList_; }
+    const std::vector<std::string>& agentConfig() const { return agentConfig_; }
+    const std::vector<Unit>& units() const { return units_; }
+    Faults& faults() { return faults_; }
+
+    // Reads. `found` tells noSuchObject (0) from noSuchInstance (1) when empty.
+    std::optional<Value> get(const Scalar& s, const Oid& oid, int* found) const;
+    std::optional<Value> get(const Table& t, const Oid& oid, int* found) const;
+    std::optional<std::pair<Oid, Value>> next(const Scalar& s, const Oid& after) const;
+    std::optional<std::pair<Oid, Value>> next(const Table& t, const Oid& after) const;
+
+    // Sets of one object (a scalar or a table), all or nothing. check() fills
+    // an error status per item (kNoError when fine); apply() returns what
+    // undo() needs.
+    struct SetItem {
+        Oid oid;
+        std::optional<Value> value; // empty: a type the device never uses
+        int error = kNoError;
+    };
+    struct Undo {
+        std::map<Oid, std::optional<Row>> rows;
+        std::optional<Cell> scalarCell;
+    };
+    void check(const Scalar& s, std::vector<SetItem>& items) const;
+    void check(const Table& t, std::vector<SetItem>& items) const;
+    Undo apply(Scalar& s, const std::vector<SetItem>& items);
+    Undo apply(Table& t, const std::vector<SetItem>& items);
+    void undo(Scalar& s, Undo& u);
+    void undo(Table& t, Undo& u);
+
+    // Written values survive a restart through this journal (optional).
+    void setJournal(const std::filesystem::path& file);
+    void journal(const Scalar& s);
+    void journal(const Table& t, const Undo& u);
+
+    double elapsed() const;
+
+private:
+    friend class ProfileParser;
+    Value evaluate(const Cell& c, const ObjectDef& def, const Context& ctx) const;
+    std::string variable(const std::string& name, const Context& ctx) const;
+    const Unit* unit(int id) const;
+    bool linkUp(const Unit& u, int port, int medium, double t) const;
+    bool portUp(const Unit& u, int port, double t) const;
+    double upSeconds(const Unit& u, int port, double t) const;
+    double lastChange(const Unit& u, int port, double t) const;
+    std::string leds(const Unit& u, double t) const;
+    std::optional<std::vector<Value>> decodeIndex(const Table& t, const Oid& suffix) const;
+    Oid encodeIndex(const Table& t, const std::vector<Value>& values) const;
+    Row newRow(const Table& t, const Oid& index) const;
+    int checkValue(const ObjectDef& def, const Value& v) const;
+    void replayJournal();
+
+    std::vector<Table*> tableList_;
+    std::vector<Scalar*> scalarList_;
+    std::vector<std::unique_ptr<Table>> tableStore_;
+    std::vector<std::unique_ptr<Scalar>> scalarStore_;
+    std::vector<std::string> agentConfig_;
+    std::map<std::string, Model> models_;
+    std::vector<Unit> units_;
+    std::vector<Flap> flaps_;
+    Faults faults_;
+    std::filesystem::path journal_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+} // namespace kxsim

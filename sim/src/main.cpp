@@ -1,0 +1,332 @@
+// kx-sim: a simulated Crestline switch stack on net-snmp's agent library.
+#include "Agent.h"
+#include "Mib.h"
+
+// net-snmp wants its headers in this order.
+#include <net-snmp/net-snmp-config.h>
+
+#include <net-snmp/net-snmp-includes.h>
+
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Modules of libnetsnmpmibs that the simulator serves: the system and SNMP
+// groups, the engine and USM objects, VACM and the target MIB.
+extern "C" {
+void init_system_mib(void);
+void init_sysORTable(void);
+void init_snmp_mib(void);
+void init_snmpEngine(void);
+void init_snmpMPDStats(void);
+void init_usmStats(void);
+void init_usmUser(void);
+void init_vacm_vars(void);
+void init_vacm_context(void);
+void init_vacm_conf(void);
+void init_setSerialNo(void);
+void init_snmpTargetAddrEntry(void);
+void init_snmpTargetParamsEntry(void);
+}
+
+namespace fs = std::filesystem;
+using namespace kxsim;
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+void onSignal(int) {
+    gStop = 1;
+}
+
+const char* kUsage =
+    "usage: kx-sim --profile FILE [options]\n"
+    "  --listen ADDR:PORT        UDP address to answer on (127.0.0.1:16100)\n"
+    "  --read-community TEXT     read-only community (tansel)\n"
+    "  --write-community TEXT    read-write community (grovent)\n"
+    "  --user NAME,AUTH,PASS[,PRIV,PASS]\n"
+    "                            SNMPv3 user; AUTH MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512,\n"
+    "                            PRIV DES|AES|AES-128|AES-192|AES-256 (repeatable)\n"
+    "  --users-file FILE         SNMPv3 users, one NAME,AUTH,PASS[,PRIV,PASS] a line\n"
+    "  --state-dir DIR           private state folder (default: a temporary one)\n"
+    "  --state-file FILE         keep written values across restarts in FILE\n"
+    "  --pid-file FILE           write the process ID to FILE\n"
+    "faults (all off by default):\n"
+    "  --delay MS                answer every request MS milliseconds late\n"
+    "  --drop-every N            ignore every Nth request\n"
+    "  --silent                  ignore every request\n"
+    "  --bad-walk OID            GETNEXT inside OID answers non-increasing OIDs\n"
+    "  --wrong-type OID          answer instance OID with a wrong type (repeatable)\n"
+    "  --short-leds N            cut the LED octet strings to N octets\n"
+    "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n";
+
+struct Options {
+    std::string profile;
+    std::string listen = "127.0.0.1:16100";
+    std::string readCommunity = "tansel";
+    std::string writeCommunity = "grovent";
+    std::vector<std::string> users;
+    std::string stateDir, stateFile, pidFile;
+};
+
+[[noreturn]] void usage(const std::string& why) {
+    std::cerr << "kx-sim: " << why << "\n" << kUsage;
+    std::exit(2);
+}
+
+int toInt(const std::string& s, const char* what) {
+    try {
+        std::size_t used = 0;
+        int v = std::stoi(s, &used);
+        if (used == s.size() && v >= 0)
+            return v;
+    } catch (const std::exception&) {
+    }
+    usage(std::string("bad number for ") + what);
+}
+
+// One config word, quoted for net-snmp's config reader.
+std::string quoteWord(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) < 32)
+            throw std::invalid_argument("control character in a secret or name");
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// NAME,AUTH,PASS[,PRIV,PASS] -> createUser and rwuser config lines.
+std::vector<std::string> userConfig(const std::string& spec) {
+    std::vector<std::string> f;
+    std::size_t i = 0;
+    while (true) {
+        std::size_t comma = spec.find(',', i);
+        f.push_back(spec.substr(i, comma - i));
+        if (comma == std::string::npos)
+            break;
+        i = comma + 1;
+    }
+    if (f.size() != 3 && f.size() != 5)
+        throw std::invalid_argument("an SNMPv3 user is NAME,AUTH,PASS[,PRIV,PASS]");
+    static const std::set<std::string> auths = {"MD5",     "SHA",     "SHA-224",
+                                                "SHA-256", "SHA-384", "SHA-512"};
+    if (!auths.count(f[1]))
+        throw std::invalid_argument("unknown authentication protocol " + f[1]);
+    if (f[2].size() < 8)
+        throw std::invalid_argument("pass phrases have at least 8 characters");
+    std::string line = "createUser " + quoteWord(f[0]) + " " + f[1] + " " + quoteWord(f[2]);
+    if (f.size() == 5) {
+        std::string priv = f[3] == "AES-128" ? "AES" : f[3];
+        static const std::set<std::string> privs = {"DES", "AES", "AES-192", "AES-256"};
+        if (!privs.count(priv))
+            throw std::invalid_argument("unknown privacy protocol " + f[3]);
+        if (f[4].size() < 8)
+            throw std::invalid_argument("pass phrases have at least 8 characters");
+        line += " " + priv + " " + quoteWord(f[4]);
+    }
+    return {line, "rwuser " + quoteWord(f[0]) + " auth"};
+}
+
+Options parseOptions(int argc, char** argv, Faults& faults) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--profile")
+            o.profile = value();
+        else if (a == "--listen")
+            o.listen = value();
+        else if (a == "--read-community")
+            o.readCommunity = value();
+        else if (a == "--write-community")
+            o.writeCommunity = value();
+        else if (a == "--user")
+            o.users.push_back(value());
+        else if (a == "--users-file") {
+            std::ifstream in(value());
+            if (!in)
+                usage("cannot read the users file");
+            std::string line;
+            while (std::getline(in, line))
+                if (!line.empty() && line[0] != '#')
+                    o.users.push_back(line);
+        } else if (a == "--state-dir")
+            o.stateDir = value();
+        else if (a == "--state-file")
+            o.stateFile = value();
+        else if (a == "--pid-file")
+            o.pidFile = value();
+        else if (a == "--delay")
+            faults.delayMs = toInt(value(), "--delay");
+        else if (a == "--drop-every")
+            faults.dropEvery = toInt(value(), "--drop-every");
+        else if (a == "--silent")
+            faults.silent = true;
+        else if (a == "--bad-walk")
+            faults.badWalk = parseOid(value());
+        else if (a == "--wrong-type")
+            faults.wrongType.insert(parseOid(value()));
+        else if (a == "--short-leds")
+            faults.shortLeds = toInt(value(), "--short-leds");
+        else if (a == "--too-big")
+            faults.tooBigAbove = toInt(value(), "--too-big");
+        else if (a == "--debug") { // net-snmp debug tokens, e.g. read_config
+            debug_register_tokens(value().c_str());
+            snmp_set_do_debugging(1);
+        } else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else
+            usage("unknown option " + a);
+    }
+    if (o.profile.empty())
+        usage("--profile is required");
+    return o;
+}
+
+void checkAlarm(unsigned int, void*) {} // wakes the loop so SIGTERM is seen
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Mib mib;
+    Options opt;
+    try {
+        opt = parseOptions(argc, argv, mib.faults());
+        mib.loadProfile(opt.profile);
+        if (!opt.stateFile.empty())
+            mib.setJournal(opt.stateFile);
+    } catch (const std::exception& e) {
+        std::cerr << "kx-sim: " << e.what() << "\n";
+        return 1;
+    }
+
+    // Private state folder: net-snmp reads its configuration only from here.
+    bool ownStateDir = opt.stateDir.empty();
+    if (ownStateDir) {
+        std::string tmpl = (fs::temp_directory_path() / "kx-sim-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) {
+            std::cerr << "kx-sim: cannot create a state folder\n";
+            return 1;
+        }
+        opt.stateDir = tmpl;
+    }
+    fs::path confDir = fs::path(opt.stateDir) / "conf";
+    fs::path confFile = confDir / "kx-sim.conf";
+    // Kept apart from the configuration: the library skips configuration
+    // folders inside its persistent folder when persistent loading is off.
+    fs::path persistDir = fs::path(opt.stateDir) / "persist";
+    try {
+        fs::create_directories(confDir);
+        fs::create_directories(persistDir);
+        fs::permissions(confDir, fs::perms::owner_all, fs::perm_options::replace);
+        std::vector<std::string> lines = {
+            "rocommunity " + quoteWord(opt.readCommunity) + " default",
+            "rwcommunity " + quoteWord(opt.writeCommunity) + " default",
+        };
+        std::random_device rd;
+        lines.push_back("engineID kx-sim-" + std::to_string(rd()) + std::to_string(rd()));
+        for (const auto& u : opt.users)
+            for (const auto& l : userConfig(u))
+                lines.push_back(l);
+        for (const auto& l : mib.agentConfig())
+            lines.push_back(l);
+        ::umask(077);
+        std::ofstream out(confFile);
+        for (const auto& l : lines)
+            out << l << "\n";
+        if (!out)
+            throw std::runtime_error("cannot write " + confFile.string());
+    } catch (const std::exception& e) {
+        std::cerr << "kx-sim: " << e.what() << "\n";
+        return 1;
+    }
+
+    // Hermetic: no MIB files, no system configuration, no persistent files.
+    ::setenv("MIBS", "", 1);
+    ::setenv("MIBDIRS", "", 1);
+    ::setenv("SNMPCONFPATH", confDir.c_str(), 1);
+    ::setenv("SNMP_PERSISTENT_DIR", persistDir.c_str(), 1);
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, persistDir.c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, confDir.c_str());
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_NO_ROOT_ACCESS, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_AGENTX_MASTER, 0);
+    std::string ports = "udp:" + opt.listen;
+    netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, ports.c_str());
+    snmp_enable_stderrlog();
+
+    init_agent("kx-sim");
+    init_system_mib();
+    init_sysORTable();
+    init_snmp_mib();
+    init_snmpEngine();
+    init_snmpMPDStats();
+    init_usmStats();
+    init_usmUser();
+    init_vacm_vars();
+    init_vacm_context();
+    init_vacm_conf();
+    init_setSerialNo();
+    init_snmpTargetAddrEntry();
+    init_snmpTargetParamsEntry();
+    registerObjects(mib);
+    init_snmp("kx-sim");
+    std::error_code ec;
+    fs::remove(confFile, ec); // it holds the secrets; the library has them now
+
+    if (init_master_agent() != 0) {
+        std::cerr << "kx-sim: cannot listen on " << ports << "\n";
+        snmp_shutdown("kx-sim");
+        if (ownStateDir)
+            fs::remove_all(opt.stateDir, ec);
+        return 1;
+    }
+    if (!installTransportFaults(mib))
+        std::cerr << "kx-sim: message faults unavailable\n";
+
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    snmp_alarm_register(1, SA_REPEAT, checkAlarm, nullptr);
+
+    if (!opt.pidFile.empty())
+        std::ofstream(opt.pidFile) << ::getpid() << "\n";
+    std::cout << "kx-sim ready on " << ports << " with " << mib.units().size() << " unit(s)"
+              << std::endl;
+
+    while (!gStop)
+        agent_check_and_process(1);
+
+    snmp_shutdown("kx-sim");
+    if (!opt.pidFile.empty())
+        fs::remove(opt.pidFile, ec);
+    if (ownStateDir)
+        fs::remove_all(opt.stateDir, ec);
+    else {
+        fs::remove_all(confDir, ec);
+        fs::remove_all(persistDir, ec);
+    }
+    std::cout << "kx-sim stopped" << std::endl;
+    return 0;
+}
