@@ -120,24 +120,16 @@ void setVarbind(netsnmp_variable_list* vb, const Oid& name, Value v) {
 }
 
 // Rough encoded size of a response: every varbind's name and value plus the
-// message around them. Enough to decide tooBig against a configured limit.
+// message around them. The agent has already laid out a GETBULK's
+// repetitions in its working PDU. Enough to decide tooBig against a limit.
 std::size_t estimateResponse(netsnmp_agent_request_info* reqinfo) {
     netsnmp_pdu* pdu = reqinfo->asp ? reqinfo->asp->pdu : nullptr;
     if (!pdu)
         return 0;
     std::size_t size = 40 + pdu->community_len + pdu->securityNameLen;
-    std::size_t vbs = 0;
     for (auto* v = pdu->variables; v; v = v->next_variable)
-        ++vbs;
-    if (pdu->command == SNMP_MSG_GETBULK) {
-        std::size_t nonRep = static_cast<std::size_t>(std::max(0L, pdu->errstat));
-        std::size_t rep = vbs > nonRep ? vbs - nonRep : 0;
-        vbs = nonRep + rep * static_cast<std::size_t>(std::max(0L, pdu->errindex));
-    }
-    std::size_t per = 8;
-    for (auto* v = pdu->variables; v; v = v->next_variable)
-        per = std::max(per, 8 + v->name_length * 2 + 16);
-    return size + vbs * per;
+        size += 8 + v->name_length * 2 + 16;
+    return size;
 }
 
 int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,

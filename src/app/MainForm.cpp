@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/ModuleLauncher.h"
+#include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -118,6 +119,7 @@ void TMainForm::buildDesign() {
     setObjectName(QStringLiteral("MainForm"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menus_.build(menuBar(), kMainMenuItems);
+    fitMenuBar();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -173,6 +175,16 @@ void TMainForm::buildDesign() {
         move(s->availableGeometry().center() - rect().center());
 }
 
+void TMainForm::fitMenuBar() {
+    // A menu bar does not wrap: with a wide screen font, a smaller one keeps
+    // all ten menus (and "Help") in the designed width.
+    QFont f = menuBar()->font();
+    while (menuBar()->sizeHint().width() > kStartWidth && f.pointSizeF() > 7.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        menuBar()->setFont(f);
+    }
+}
+
 void TMainForm::attachShellCommands() {
     for (QAction* a : menus_.actions()) {
         const MenuItemSpec* row = menus_.spec(a);
@@ -183,6 +195,7 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
+    attachTellingCommands(menus_);
 }
 
 void TMainForm::readHelpPathAndProfile() {

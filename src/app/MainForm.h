@@ -94,6 +94,7 @@ public:
 private:
     void construct(const QStringList& arguments);
     void buildDesign();
+    void fitMenuBar();
     void readHelpPathAndProfile();
     void applyMenuProfile();
     void readDeviceFolder();

@@ -171,6 +171,11 @@ int libraryResult(int e) {
 
 namespace {
 
+struct Pending {
+    std::string address;
+    std::uint16_t port;
+};
+
 struct OpenSession {
     netsnmp_session* session = nullptr;
     std::string userName; // v3 only
@@ -206,12 +211,10 @@ private:
     // Worker-only state.
     std::map<std::string, OpenSession> sessions_;
     std::map<std::string, std::string> userKeys_; // user name -> credentials in use
-};
-
-struct Pending {
-    Engine* engine;
-    std::uint64_t id;
-    Target target;
+    // Jobs sent and not yet finished. The library may call back more than
+    // once for one request (a security error, then its time-out); only the
+    // first call finishes the job.
+    std::map<std::uint64_t, Pending> pending_;
 };
 
 Engine& engine() {
@@ -562,23 +565,34 @@ void Engine::handle(Job& job) {
             break;
         }
     }
-    auto* pending = new Pending{this, job.id, job.target};
-    if (snmp_async_send(ss, pdu, &Engine::callback, pending) == 0) {
+    pending_[job.id] = Pending{job.target.address, job.target.port};
+    void* magic = reinterpret_cast<void*>(static_cast<std::uintptr_t>(job.id));
+    if (snmp_async_send(ss, pdu, &Engine::callback, magic) == 0) {
         failure.status = libraryResult(ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
         snmp_free_pdu(pdu);
-        delete pending;
+        pending_.erase(job.id);
         finish(std::move(failure));
     }
 }
 
 int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* magic) {
-    auto* pending = static_cast<Pending*>(magic);
-    if (!pending)
+    // A retry or a connection notice: the request is still outstanding.
+    if (op == NETSNMP_CALLBACK_OP_RESEND || op == NETSNMP_CALLBACK_OP_CONNECT)
+        return 1;
+    // A report comes first as a security error, then as the received
+    // message (or a resend, for notInTimeWindow); wait for the latter.
+    if (op == NETSNMP_CALLBACK_OP_SEC_ERROR && pdu && pdu->command == SNMP_MSG_REPORT)
+        return 1;
+    Engine& e = engine();
+    auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(magic));
+    auto it = e.pending_.find(id);
+    if (it == e.pending_.end())
         return 1;
     Result r;
-    r.id = pending->id;
-    r.agentAddress = pending->target.address;
-    r.agentPort = pending->target.port;
+    r.id = id;
+    r.agentAddress = it->second.address;
+    r.agentPort = it->second.port;
+    e.pending_.erase(it);
     switch (op) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
         if (pdu->command == SNMP_MSG_REPORT) {
@@ -629,9 +643,7 @@ int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* m
         r.status = libraryResult(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
         break;
     }
-    Engine* e = pending->engine;
-    delete pending;
-    e->finish(std::move(r));
+    e.finish(std::move(r));
     return 1;
 }
 

@@ -179,7 +179,7 @@ std::string AgentProcess::log() const {
 }
 
 int runCommand(const std::vector<std::string>& argv, std::string* output,
-               std::vector<std::string> extraEnv) {
+               std::vector<std::string> extraEnv, bool withStderr) {
     if (argv.empty())
         return -1;
     ExecArgs ea(argv[0], {argv.begin() + 1, argv.end()}, extraEnv);
@@ -191,6 +191,8 @@ int runCommand(const std::vector<std::string>& argv, std::string* output,
         return -1;
     if (pid == 0) {
         ::dup2(pipeFd[1], 1);
+        if (withStderr)
+            ::dup2(pipeFd[1], 2);
         int devnull = ::open("/dev/null", O_RDONLY);
         if (devnull >= 0)
             ::dup2(devnull, 0);

@@ -52,8 +52,9 @@ private:
 };
 
 // Runs a command (no shell), returns its exit status and fills `output` with
-// its standard output. For calling net-snmp's command-line tools.
+// its standard output (and its standard error too when `withStderr`). For
+// calling net-snmp's command-line tools, which report errors on stderr.
 int runCommand(const std::vector<std::string>& argv, std::string* output = nullptr,
-               std::vector<std::string> extraEnv = {});
+               std::vector<std::string> extraEnv = {}, bool withStderr = false);
 
 } // namespace kxtest

@@ -28,6 +28,8 @@ SnmpdAgent::SnmpdAgent() {
         out << "agentAddress udp:127.0.0.1:" << port_ << "\n"
             << "rocommunity " << kReadCommunity << " 127.0.0.1\n"
             << "rwcommunity " << kWriteCommunity << " 127.0.0.1\n"
+            << "view kxsystem included 1.3.6.1.2.1.1\n"
+            << "rocommunity " << kSystemCommunity << " 127.0.0.1 -V kxsystem\n"
             << "sysName kx-test-agent\n"
             << "sysLocation lab\n"
             << "sysContact admin\n";
@@ -47,7 +49,7 @@ SnmpdAgent::SnmpdAgent() {
                                     "SNMP_PERSISTENT_DIR=" + state.string(), "MIBS="};
     process_.start("/usr/sbin/snmpd",
                    {"-f", "-Lo", "-C", "-c", (conf / "snmpd.conf").string(), "-m", "", "-I",
-                    "-smux", "udp:127.0.0.1:" + std::to_string(port_)},
+                    "-smux"},
                    dir_.path() / "snmpd.log", "NET-SNMP version", env);
 }
 

@@ -21,6 +21,8 @@ class SnmpdAgent {
 public:
     static constexpr const char* kReadCommunity = "kxread";
     static constexpr const char* kWriteCommunity = "kxwrite";
+    // Reads only the system group.
+    static constexpr const char* kSystemCommunity = "kxsystem";
 
     // The users every test may use (see SnmpdAgent.cpp).
     static const std::vector<SnmpdUser>& users();

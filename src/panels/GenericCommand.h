@@ -1,0 +1,99 @@
+// How a generic configuration window is described as static data: the
+// variable lists it shows (descriptor tables with their list kind, key count,
+// row status and field formats), how it is laid out, its title and its size
+// adjustments. Menu commands hand such a record to runGenericCommand.
+#pragma once
+
+#include "snmp/NvSNMPVarList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+class TConfigForm;
+
+// Field format of one variable, by variable index (0 = first). A list of them
+// ends with {-1, nullptr}.
+struct GenericFieldFormat {
+    std::int32_t variable;
+    const char* format;
+};
+
+// One variable list of a generic window: one panel, or one page of a pages
+// window. A list of them ends with a record whose `table` is null.
+struct GenericListSpec {
+    const char* pageCaption;          // pages windows: the page's tab caption; else nullptr
+    const NvSNMPVarDesc* table;       // the descriptor table
+    std::uint8_t kind;                // SVT_SV, MVT_SV (editor), MVT_FMV, MVT_UMV (table)
+    std::int32_t keyCount;            // index variables at the front of a table list
+    std::int32_t rowStatus = -1;      // variable index of the RowStatus column; -1 = none
+    const char* addText = nullptr;    // "createAndGo" where rows can be added
+    const char* deleteText = nullptr; // "destroy" where rows can be deleted
+    const GenericFieldFormat* formats = nullptr; // may be null
+};
+
+// Whether a list is read as a table (list view) or as one row (editor).
+inline bool isTableKind(std::uint8_t kind) {
+    return kind == MVT_FMV || kind == MVT_UMV;
+}
+
+enum class GenericLayout : std::uint8_t {
+    Editor, // one scalar editor over lists[0] (kind SVT_SV or MVT_SV)
+    Table,  // one table over lists[0] (kind MVT_FMV or MVT_UMV)
+    Pages,  // one page per list, an editor or a table by the list's kind
+};
+
+// One size adjustment, applied after the layout and before the window shows.
+// With `scaled` the amount is trunc(scaleFactor x amount).
+enum class GenericSizeOp : std::uint8_t {
+    None,           // ends the adjustments
+    SetWidth,       // client width = amount
+    SetHeight,      // client height = amount
+    AddWidth,       // client width += amount (may be negative)
+    AddHeight,      // client height += amount (may be negative)
+    SetValueColumn, // width of the editor's value fields = amount
+    AddValueColumn, // width of the editor's value fields += amount
+    HideEditButton, // the table's "Edit" button hidden, the button column arranged
+};
+
+struct GenericSizeStep {
+    GenericSizeOp op = GenericSizeOp::None;
+    std::int32_t amount = 0;
+    bool scaled = false;
+};
+
+inline constexpr int kGenericSizeSteps = 3;
+
+struct GenericCommand {
+    // Caption title ending in ": " (or ":"), followed by the address text at
+    // run time; nullptr keeps the window's own caption and leaves the main
+    // window's last window title alone.
+    const char* title;
+    GenericLayout layout;
+    const GenericListSpec* lists;
+    GenericSizeStep size[kGenericSizeSteps] = {};
+};
+
+// The run-time options of one use of a command.
+struct GenericRunOptions {
+    // Appended to every OID of MVT_SV lists (the row a one-instance window
+    // shows, e.g. a port's interface index); empty for all others.
+    std::string instance;
+    // Parent of the window; nullptr: the main window.
+    QWidget* owner = nullptr;
+};
+
+// Builds the window of a command without showing it: caption, bindings with
+// their lists, panels or pages, field formats, size adjustments. Building
+// errors are raised as NvException. Sets the main window's last window title
+// when the command has a title.
+std::unique_ptr<TConfigForm> buildGenericWindow(const GenericCommand& command,
+                                                const GenericRunOptions& options = {});
+
+// What a menu command does: builds the window, shows it modally and frees
+// it (which stops and frees its bindings). `afterBuild` (may be empty) runs
+// between building and showing, for commands with extra steps.
+void runGenericCommand(const GenericCommand& command, const GenericRunOptions& options = {},
+                       const std::function<void(TConfigForm&)>& afterBuild = {});

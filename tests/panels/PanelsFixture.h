@@ -1,0 +1,65 @@
+// Common set-up of the generic-window tests: a session pointed at an agent,
+// a recording platform, and small helpers to wait, read the agent and drive
+// modal dialogs.
+#pragma once
+
+#include "KxSimAgent.h"
+#include "RecordingPlatform.h"
+#include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kxtest {
+
+// Processes events until `done` holds or the time is up; returns `done()`.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Runs `drive` once the next modal loop has started (a dialog's exec).
+inline void whenModal(std::function<void()> drive) {
+    QTimer::singleShot(0, [drive = std::move(drive)] { drive(); });
+}
+
+// Points the session records at an agent on 127.0.0.1 (SNMPv2c).
+inline void useAgent(int port, const std::string& read = "tansel",
+                     const std::string& write = "grovent") {
+    sessionDevice = {};
+    sessionScope = {};
+    sessionSecurity = {};
+    sessionDevice.address = "127.0.0.1";
+    sessionDevice.port = static_cast<std::uint16_t>(port);
+    sessionSecurity.version = 1;
+    sessionSecurity.readCommunity = read;
+    sessionSecurity.writeCommunity = write;
+}
+
+// The value of one instance as net-snmp's snmpget prints it (-Oqv).
+inline std::string agentValue(const KxSimAgent& sim, const std::string& oid) {
+    std::string out;
+    sim.tool("snmpget", {"-v2c", "-c", "tansel", "-Oqv"}, {oid}, &out);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+    return out;
+}
+
+inline std::string walkText(const KxSimAgent& sim, const std::string& oid) {
+    std::string out;
+    sim.tool("snmpwalk", {"-v2c", "-c", "tansel", "-On"}, {oid}, &out);
+    return out;
+}
+
+} // namespace kxtest

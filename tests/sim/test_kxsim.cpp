@@ -1,0 +1,545 @@
+// kx-sim, the simulated stack, checked from outside with net-snmp's own
+// command-line tools over SNMPv1, v2c and v3.
+#include "KxSimAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+using namespace kxtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kV2Read = {"-v2c", "-c", "tansel"};
+const std::vector<std::string> kV2Write = {"-v2c", "-c", "grovent"};
+const std::vector<std::string> kV1Write = {"-v1", "-c", "grovent"};
+
+const std::string kUnitTable = "1.3.6.1.4.1.99321.12.11.1.9.4.1";
+const std::string kPortInfo = "1.3.6.1.4.1.99321.11.70.5.2.3.1.1";
+const std::string kPortControl = "1.3.6.1.4.1.99321.11.70.5.2.3.2.1";
+const std::string kEquipmentMode = "1.3.6.1.4.1.99321.12.11.1.2.0";
+const std::string kStandaloneLeds = "1.3.6.1.4.1.99321.11.70.5.2.1.1.6.0";
+const std::string kStpVersion = "1.3.6.1.4.1.99321.12.15.1.2.0";
+const std::string kRmonState = "1.3.6.1.4.1.99321.11.70.5.2.1.2.4.0";
+const std::string kMd5Table = "1.3.6.1.4.1.99321.11.70.5.3.4.1";
+
+struct Varbind {
+    std::string oid, type, value;
+};
+
+// "OID = TYPE: value" lines; hex strings continue on the following lines.
+std::vector<Varbind> parseVarbinds(const std::string& out) {
+    std::vector<Varbind> vbs;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '.') {
+            auto eq = line.find(" = ");
+            if (eq == std::string::npos)
+                continue;
+            Varbind vb;
+            vb.oid = line.substr(1, eq - 1);
+            std::string rest = line.substr(eq + 3);
+            auto colon = rest.find(": ");
+            if (colon != std::string::npos) {
+                vb.type = rest.substr(0, colon);
+                vb.value = rest.substr(colon + 2);
+            } else {
+                vb.value = rest; // "" or a "No Such ..." exception
+            }
+            vbs.push_back(vb);
+        } else if (!vbs.empty() && vbs.back().type == "Hex-STRING") {
+            vbs.back().value += " " + line;
+        }
+    }
+    return vbs;
+}
+
+std::vector<int> hexOctets(const std::string& value) {
+    std::vector<int> out;
+    if (value == "\"\"")
+        return out; // an empty string
+    std::istringstream in(value);
+    std::string byte;
+    while (in >> byte)
+        out.push_back(std::stoi(byte, nullptr, 16));
+    return out;
+}
+
+// Varbinds of a walk, keyed by the part of the OID after `root`.
+std::map<std::string, Varbind> walk(const KxSimAgent& sim, const std::string& root,
+                                    std::vector<std::string> options = kV2Read) {
+    std::string out;
+    options.push_back("-Ox");
+    EXPECT_EQ(sim.tool("snmpbulkwalk", options, {root}, &out), 0) << out;
+    std::map<std::string, Varbind> m;
+    for (auto& vb : parseVarbinds(out))
+        m[vb.oid.substr(root.size() + 1)] = vb;
+    return m;
+}
+
+Varbind getOne(const KxSimAgent& sim, const std::string& oid,
+               std::vector<std::string> options = kV2Read) {
+    std::string out;
+    options.push_back("-Ox");
+    EXPECT_EQ(sim.tool("snmpget", options, {oid}, &out), 0) << out;
+    auto vbs = parseVarbinds(out);
+    return vbs.empty() ? Varbind{} : vbs[0];
+}
+
+std::string hexText(const std::string& s) {
+    std::string out;
+    char buf[4];
+    for (unsigned char c : s) {
+        std::snprintf(buf, sizeof buf, "%02X ", c);
+        out += buf;
+    }
+    return out;
+}
+
+} // namespace
+
+// --- the unit table and the port tables of each shipped profile ----------------
+
+struct ProfileCase {
+    std::string profile;
+    int equipmentMode;
+    std::vector<std::string> modules; // unit table column 8, in row order
+    std::vector<int> ledOctets;       // length of each unit's LED string
+    int portInfoRows;
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+    *os << c.profile;
+}
+
+class ShippedProfile : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(ShippedProfile, UnitTableAndPortTables) {
+    const ProfileCase& c = GetParam();
+    KxSimAgent sim({c.profile, {}, {}});
+
+    EXPECT_EQ(getOne(sim, kEquipmentMode).value, std::to_string(c.equipmentMode));
+
+    auto units = walk(sim, kUnitTable);
+    const std::size_t n = c.modules.size();
+    EXPECT_EQ(units.size(), n * 12) << "12 columns per unit";
+    for (std::size_t i = 0; i < n; ++i) {
+        // Rows are at instance unit ID - 1; column 1 holds the unit ID.
+        const std::string slot = std::to_string(i);
+        EXPECT_EQ(units["1." + slot].value, std::to_string(i + 1));
+        EXPECT_EQ(units["8." + slot].value, hexText(c.modules[i])) << "unit " << i + 1;
+        EXPECT_EQ(hexOctets(units["5." + slot].value).size(), static_cast<size_t>(c.ledOctets[i]))
+            << c.modules[i];
+        EXPECT_EQ(units["3." + slot].value, std::to_string(i * 64 + 1));
+    }
+
+    auto info = walk(sim, kPortInfo + ".1");
+    EXPECT_EQ(static_cast<int>(info.size()), c.portInfoRows);
+    auto control = walk(sim, kPortControl + ".3");
+    EXPECT_EQ(static_cast<int>(control.size()), c.portInfoRows);
+
+    // Unit 1's first port and the fiber side of its combo port 47.
+    auto port = walk(sim, kPortInfo);
+    EXPECT_EQ(port["3.1.1"].value, "1");
+    EXPECT_EQ(port["2.47.2"].value, "2");
+    EXPECT_EQ(port["4.47.2"].value, "5") << "1000Base-X on the fiber side";
+    EXPECT_EQ(port.count("2.44.2"), 0u) << "port 44 is no combo port";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ShippedProfile,
+    ::testing::Values(ProfileCase{"standalone", 2, {"KX-7180"}, {103}, 52},
+                      ProfileCase{"stack-mixed",
+                                  1,
+                                  {"KX-7180", "KX-7140", "KX-5140E", "NOT_EXIST", "KX-7110F"},
+                                  {103, 57, 53, 0, 27},
+                                  52 + 28 + 28 + 16},
+                      ProfileCase{"stack-12",
+                                  1,
+                                  {"KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180",
+                                   "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-5180",
+                                   "KX-7140F"},
+                                  {103, 103, 103, 103, 103, 103, 103, 103, 103, 103, 99, 57},
+                                  10 * 52 + 52 + 28}),
+    [](const auto& info) {
+        std::string s = info.param.profile;
+        for (auto& ch : s)
+            if (ch == '-')
+                ch = '_';
+        return s;
+    });
+
+TEST(KxSim, StandaloneLedScalarAndLayout) {
+    KxSimAgent sim({"standalone", {}, {}});
+    auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
+    ASSERT_EQ(leds.size(), 103u);
+    EXPECT_EQ(leds[0], 0x02) << "power green";
+    // Port 45 (copper up) and port 47 (fiber up): first octet 0 or blink, colour 3.
+    EXPECT_EQ(leds[3 + 2 * 44 + 1], 3);
+    EXPECT_EQ(leds[3 + 2 * 46 + 1], 3);
+    EXPECT_EQ(leds[3 + 2 * 46] & 0x7f, 0);
+    // Port 7 has no link; ports 49 and 50 are empty module slots ("unknown").
+    EXPECT_EQ(leds[3 + 2 * 6], 0);
+    EXPECT_EQ(leds[3 + 2 * 6 + 1], 0);
+    EXPECT_EQ(leds[3 + 2 * 48], 1);
+    EXPECT_EQ(leds[3 + 2 * 49], 1);
+}
+
+TEST(KxSim, LargeTableHasThousandRows) {
+    KxSimAgent sim({"stack-12", {}, {}});
+    auto rows = walk(sim, "1.3.6.1.4.1.99321.99.1.1.1.3");
+    EXPECT_EQ(rows.size(), 1000u);
+    auto all = walk(sim, "1.3.6.1.4.1.99321.99.1.1.1");
+    EXPECT_EQ(all.size(), 8000u);
+}
+
+// --- versions and security ------------------------------------------------------
+
+struct AccessCase {
+    std::string name;
+    std::vector<std::string> options;
+    bool answers;
+    std::string message; // expected in the tool's output
+};
+
+void PrintTo(const AccessCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Access : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(Access, ReadsOrIsRefused) {
+    static const std::vector<KxSimUser> users = {
+        {"md5des", "MD5", "md5-pass-phrase", "DES", "des-pass-phrase"},
+        {"shaaes", "SHA", "sha-pass-phrase", "AES-128", "aes-pass-phrase"},
+        {"sha256", "SHA-256", "sha256-pass-phrase", "AES-256", "aes256-pass-phrase"},
+        {"sha512", "SHA-512", "sha512-pass-phrase", "", ""},
+    };
+    KxSimAgent sim({"standalone", users, {}});
+    std::string out;
+    auto options = GetParam().options;
+    options.insert(options.end(), {"-t", "1", "-r", "0"});
+    int rc = sim.tool("snmpget", options, {"1.3.6.1.2.1.1.5.0", kStpVersion}, &out);
+    if (GetParam().answers) {
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_NE(out.find("STRING: \"kx-sim\""), std::string::npos) << out;
+        EXPECT_NE(out.find(kStpVersion + " = INTEGER: 1"), std::string::npos) << out;
+    } else {
+        EXPECT_NE(rc, 0) << out;
+        EXPECT_NE(out.find(GetParam().message), std::string::npos) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, Access,
+    ::testing::Values(AccessCase{"v1", {"-v1", "-c", "tansel"}, true, ""},
+                      AccessCase{"v2c", {"-v2c", "-c", "tansel"}, true, ""},
+                      AccessCase{"v2cWriteCommunityReads", {"-v2c", "-c", "grovent"}, true, ""},
+                      AccessCase{"v2cWrongCommunity", {"-v2c", "-c", "public"}, false, "Timeout"},
+                      AccessCase{"v3MD5DES",
+                                 {"-v3", "-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A",
+                                  "md5-pass-phrase", "-x", "DES", "-X", "des-pass-phrase"},
+                                 true,
+                                 ""},
+                      AccessCase{"v3SHAAES",
+                                 {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A",
+                                  "sha-pass-phrase", "-x", "AES", "-X", "aes-pass-phrase"},
+                                 true,
+                                 ""},
+                      AccessCase{"v3SHA256AES256",
+                                 {"-v3", "-l", "authPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                                  "sha256-pass-phrase", "-x", "AES-256", "-X",
+                                  "aes256-pass-phrase"},
+                                 true,
+                                 ""},
+                      AccessCase{"v3AuthNoPriv",
+                                 {"-v3", "-l", "authNoPriv", "-u", "sha512", "-a", "SHA-512", "-A",
+                                  "sha512-pass-phrase"},
+                                 true,
+                                 ""},
+                      AccessCase{"v3WrongPassPhrase",
+                                 {"-v3", "-l", "authNoPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                                  "not-the-pass-phrase"},
+                                 false,
+                                 "Authentication failure"},
+                      AccessCase{"v3UnknownUser",
+                                 {"-v3", "-l", "authNoPriv", "-u", "mallory", "-a", "SHA", "-A",
+                                  "sha-pass-phrase"},
+                                 false,
+                                 "Unknown user name"},
+                      AccessCase{"v3NoAuthRefused",
+                                 {"-v3", "-l", "noAuthNoPriv", "-u", "sha512"},
+                                 false,
+                                 "authorizationError"}),
+    [](const auto& info) { return info.param.name; });
+
+// --- set semantics ----------------------------------------------------------------
+
+struct SetCase {
+    std::string name;
+    std::vector<std::string> options;
+    std::vector<std::string> varbinds; // oid type value ...
+    std::string reason;                // expected error reason
+};
+
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SetErrors : public ::testing::TestWithParam<SetCase> {};
+
+TEST_P(SetErrors, AnswersLikeARealAgent) {
+    KxSimAgent sim({"stack-mixed", {}, {}});
+    std::string out;
+    EXPECT_NE(sim.tool("snmpset", GetParam().options, GetParam().varbinds, &out), 0) << out;
+    EXPECT_NE(out.find("Reason: " + GetParam().reason), std::string::npos) << out;
+    // Nothing of a refused set is applied.
+    EXPECT_EQ(getOne(sim, kStpVersion).value, "1");
+    EXPECT_EQ(getOne(sim, kRmonState).value, "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, SetErrors,
+    ::testing::Values(
+        SetCase{"ReadOnlyScalar", kV2Write, {kEquipmentMode, "i", "2"}, "notWritable"},
+        SetCase{"ReadOnlyColumn", kV2Write, {kPortInfo + ".5.1.1", "i", "3"}, "notWritable"},
+        SetCase{
+            "UnknownObject", kV2Write, {"1.3.6.1.4.1.99321.12.15.1.99.0", "i", "1"}, "notWritable"},
+        SetCase{"WrongType", kV2Write, {kStpVersion, "s", "mstp"}, "wrongType"},
+        SetCase{"OutsideEnumeration", kV2Write, {kStpVersion, "i", "7"}, "wrongValue"},
+        SetCase{"TooLong", kV2Write, {kMd5Table + ".2.1", "s", "seventeen-octets!"}, "wrongLength"},
+        SetCase{"NoSuchRowWithoutRowStatus",
+                kV2Write,
+                {kPortControl + ".4.999.1", "i", "2"},
+                "noCreation"},
+        SetCase{"ScalarInstanceNotZero",
+                kV2Write,
+                {"1.3.6.1.4.1.99321.12.15.1.2.1", "i", "1"},
+                "noCreation"},
+        SetCase{"ColumnOfMissingRow", kV2Write, {kMd5Table + ".2.9", "s", "x"}, "inconsistentName"},
+        SetCase{"CreateAndWait", kV2Write, {kMd5Table + ".3.9", "i", "5"}, "wrongValue"},
+        SetCase{"CreateExistingRow", kV2Write, {kMd5Table + ".3.1", "i", "4"}, "inconsistentValue"},
+        SetCase{
+            "ActivateMissingRow", kV2Write, {kMd5Table + ".3.9", "i", "1"}, "inconsistentValue"},
+        SetCase{"ReadCommunity", kV2Read, {kStpVersion, "i", "2"}, "noAccess"},
+        SetCase{
+            "AllOrNothing", kV2Write, {kStpVersion, "i", "2", kRmonState, "i", "9"}, "wrongValue"},
+        SetCase{"V1ReadOnly", kV1Write, {kEquipmentMode, "i", "2"}, "(noSuchName)"},
+        SetCase{"V1WrongType", kV1Write, {kStpVersion, "s", "x"}, "(badValue)"},
+        SetCase{"V1WrongValue", kV1Write, {kRmonState, "i", "1"}, "(badValue)"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(KxSim, WrittenValuesStayAndRowsComeAndGo) {
+    KxSimAgent sim({"stack-mixed", {}, {}});
+    std::string out;
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kStpVersion, "i", "2", kRmonState, "i", "2"}, &out), 0)
+        << out;
+    EXPECT_EQ(getOne(sim, kStpVersion).value, "2");
+    EXPECT_EQ(getOne(sim, kRmonState, {"-v1", "-c", "tansel"}).value, "2");
+
+    // createAndGo with the row's values in the same request, then destroy.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {kMd5Table + ".3.7", "i", "4", kMd5Table + ".2.7", "s", "key seven"}, &out),
+              0)
+        << out;
+    auto rows = walk(sim, kMd5Table);
+    EXPECT_EQ(rows["1.7"].value, "7");
+    EXPECT_EQ(rows["2.7"].value, hexText("key seven"));
+    EXPECT_EQ(rows["3.7"].value, "1") << "active";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kMd5Table + ".3.7", "i", "2"}, &out), 0) << out;
+    EXPECT_EQ(getOne(sim, kMd5Table + ".3.7").value, "2") << "notInService";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kMd5Table + ".3.7", "i", "6"}, &out), 0) << out;
+    rows = walk(sim, kMd5Table);
+    EXPECT_EQ(rows.count("2.7"), 0u);
+    EXPECT_EQ(rows.count("2.1"), 1u) << "other rows stay";
+    // Destroying a row that is not there is no error.
+    EXPECT_EQ(sim.tool("snmpset", kV2Write, {kMd5Table + ".3.7", "i", "6"}, &out), 0) << out;
+
+    // v3 writes too.
+    KxSimAgent v3(
+        {"standalone", {{"writer", "SHA", "writer-pass-phrase", "AES", "writer-priv"}}, {}});
+    std::vector<std::string> opts = {"-v3",        "-l", "authPriv",           "-u", "writer", "-a",
+                                     "SHA",        "-A", "writer-pass-phrase", "-x", "AES",    "-X",
+                                     "writer-priv"};
+    ASSERT_EQ(v3.tool("snmpset", opts, {"1.0.8802.1.1.1.1.1.1.0", "i", "2"}, &out), 0) << out;
+    EXPECT_EQ(getOne(v3, "1.0.8802.1.1.1.1.1.1.0", opts).value, "2");
+}
+
+TEST(KxSim, StateFileKeepsWrittenValuesAcrossRestart) {
+    TempDir dir;
+    const std::string state = (dir.path() / "values").string();
+    std::string out;
+    {
+        KxSimAgent sim({"standalone", {}, {"--state-file", state}});
+        ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                           {kStpVersion, "i", "0", kMd5Table + ".3.5", "i", "4", kMd5Table + ".2.5",
+                            "s", "kept", kMd5Table + ".3.1", "i", "6"},
+                           &out),
+                  0)
+            << out;
+    }
+    KxSimAgent again({"standalone", {}, {"--state-file", state}});
+    EXPECT_EQ(getOne(again, kStpVersion).value, "0");
+    auto rows = walk(again, kMd5Table);
+    EXPECT_EQ(rows["2.5"].value, hexText("kept"));
+    EXPECT_EQ(rows.count("2.1"), 0u) << "the destroyed row stays destroyed";
+}
+
+// --- life: LEDs and counters move -------------------------------------------------------
+
+TEST(KxSim, LedOctetsAndCountersChangeOverTime) {
+    KxSimAgent sim({"standalone", {}, {}});
+    auto first = getOne(sim, kStandaloneLeds).value;
+    auto firstOctets = getOne(sim, "1.3.6.1.2.1.31.1.1.1.6.1").value;
+    bool changed = false;
+    for (int i = 0; i < 40 && !changed; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        changed = getOne(sim, kStandaloneLeds).value != first;
+    }
+    EXPECT_TRUE(changed) << "LED octets never changed";
+    EXPECT_GT(std::stoull(getOne(sim, "1.3.6.1.2.1.31.1.1.1.6.1").value), std::stoull(firstOctets));
+    // Port 3 flaps (3 s down of every 6 s): its link status follows.
+    std::set<std::string> seen;
+    for (int i = 0; i < 32 && seen.size() < 2; ++i) {
+        seen.insert(getOne(sim, kPortInfo + ".5.3.1").value);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"2", "3"}));
+}
+
+// --- faults on demand ------------------------------------------------------------------
+
+TEST(KxSimFaults, DelayedAnswers) {
+    KxSimAgent sim({"standalone", {}, {"--delay", "1500"}});
+    std::string out;
+    EXPECT_NE(
+        sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "0.5", "-r", "0"}, {kStpVersion}, &out),
+        0)
+        << out;
+    EXPECT_EQ(
+        sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "5", "-r", "0"}, {kStpVersion}, &out), 0)
+        << out;
+}
+
+TEST(KxSimFaults, DropsEveryNthRequest) {
+    KxSimAgent sim({"standalone", {}, {"--drop-every", "2"}});
+    std::vector<int> results;
+    std::string out;
+    for (int i = 0; i < 4; ++i)
+        results.push_back(sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "0.5", "-r", "0"},
+                                   {kStpVersion}, &out) == 0);
+    EXPECT_EQ(results, (std::vector<int>{1, 0, 1, 0}));
+}
+
+TEST(KxSimFaults, Silent) {
+    KxSimAgent sim({"standalone", {}, {"--silent"}});
+    std::string out;
+    EXPECT_NE(
+        sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "0.5", "-r", "1"}, {kStpVersion}, &out),
+        0);
+    EXPECT_NE(out.find("Timeout"), std::string::npos) << out;
+}
+
+TEST(KxSimFaults, NonIncreasingWalk) {
+    KxSimAgent sim({"standalone", {}, {"--bad-walk", kPortControl}});
+    std::string out;
+    EXPECT_NE(sim.tool("snmpwalk", kV2Read, {kPortControl}, &out), 0);
+    EXPECT_NE(out.find("OID not increasing"), std::string::npos) << out;
+    // Other tables walk normally.
+    EXPECT_EQ(walk(sim, kMd5Table).size(), 3u);
+}
+
+TEST(KxSimFaults, WrongTypeAndShortLeds) {
+    KxSimAgent sim({"standalone", {}, {"--wrong-type", kStpVersion, "--short-leds", "10"}});
+    EXPECT_EQ(getOne(sim, kStpVersion).type, "Hex-STRING");
+    EXPECT_EQ(getOne(sim, kRmonState).type, "INTEGER");
+    EXPECT_EQ(hexOctets(getOne(sim, kStandaloneLeds).value).size(), 10u);
+    EXPECT_EQ(hexOctets(getOne(sim, kUnitTable + ".5.0").value).size(), 10u);
+}
+
+TEST(KxSimFaults, TooBigAboveResponseSize) {
+    KxSimAgent sim({"stack-mixed", {}, {"--too-big", "800"}});
+    std::string out;
+    EXPECT_EQ(sim.tool("snmpbulkget", {"-v2c", "-c", "tansel", "-Cr5"}, {kPortInfo}, &out), 0)
+        << out;
+    EXPECT_NE(sim.tool("snmpbulkget", {"-v2c", "-c", "tansel", "-Cr60"}, {kPortInfo}, &out), 0);
+    EXPECT_NE(out.find("tooBig"), std::string::npos) << out;
+}
+
+// --- process life --------------------------------------------------------------------
+
+TEST(KxSim, StopsCleanlyAndRemovesItsPidFile) {
+    auto sim = std::make_unique<KxSimAgent>(KxSimOptions{"standalone", {}, {}});
+    fs::path pidFile = sim->stateDir() / "kx-sim.pid";
+    std::ifstream in(pidFile);
+    pid_t pid = 0;
+    in >> pid;
+    EXPECT_EQ(pid, sim->pid());
+    EXPECT_EQ(sim->stop(), 0) << sim->log();
+    EXPECT_FALSE(fs::exists(pidFile));
+    EXPECT_NE(sim->log().find("kx-sim stopped"), std::string::npos);
+}
+
+TEST(KxSim, CustomProfileTablesAndIndexKinds) {
+    // A new table is a profile edit: IP address, fixed-length and IMPLIED
+    // string indexes, enumeration labels and a RowStatus column.
+    TempDir dir;
+    fs::path profile = dir.path() / "custom.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+table 1.3.6.1.4.1.99321.77.1.1 "Hosts"
+  column 1 "Host Address" IpAddress na
+  column 2 "Host MAC" OCTETSTR na size=6
+  column 3 "Host Name" OCTETSTR ro
+  column 4 "Host State" INTEGER rw enum=1:up,2:down
+  column 5 "Host Status" INTEGER rw enum=1,2,4,6
+  index 1
+  index 2
+  index - OCTETSTR implied
+  rowstatus 5
+  row 10.0.0.1 0x001122334455 "ab" : 3="first" 4=down
+end
+scalar 1.3.6.1.4.1.99321.77.2 "Counter" Counter64 ro = 18446744073709551615
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    const std::string idx = "10.0.0.1.0.17.34.51.68.85.97.98";
+    EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.1.1.3." + idx).value, hexText("first"));
+    EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.1.1.4." + idx).value, "2");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.2.0").value, "18446744073709551615");
+    std::string out;
+    const std::string idx2 = "10.0.0.2.0.17.34.51.68.86.99";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {"1.3.6.1.4.1.99321.77.1.1.5." + idx2, "i", "4",
+                        "1.3.6.1.4.1.99321.77.1.1.4." + idx2, "i", "1"},
+                       &out),
+              0)
+        << out;
+    auto rows = walk(sim, "1.3.6.1.4.1.99321.77.1.1");
+    EXPECT_EQ(rows.size(), 6u) << "two rows of three readable columns";
+    EXPECT_EQ(rows["4." + idx2].value, "1");
+    // An index of the wrong shape can never be created.
+    EXPECT_NE(sim.tool("snmpset", kV2Write, {"1.3.6.1.4.1.99321.77.1.1.5.10.0.0", "i", "4"}, &out),
+              0);
+    EXPECT_NE(out.find("noCreation"), std::string::npos) << out;
+}
+
+TEST(KxSim, BadProfileIsReportedWithItsLine) {
+    TempDir dir;
+    fs::path profile = dir.path() / "bad.kxsim";
+    std::ofstream(profile) << "# fine\nscalar 1.3.6.1.4.1.99321.1 \"X\" INTEGER rw = notanumber\n";
+    std::string out;
+    int rc = runCommand({KxSimAgent::program(), "--profile", profile.string(), "--listen",
+                         "127.0.0.1:" + std::to_string(freeUdpPort())},
+                        &out, {}, true);
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.find("bad.kxsim:2:"), std::string::npos) << out;
+}

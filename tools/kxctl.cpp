@@ -1,0 +1,261 @@
+// kxctl: the command-line companion. Takes the module's own switches for the
+// device and the credentials (/I /R /W /v /t ...), then one command:
+//   get OID[:syntax] ...
+//   walk [--keys N] COLUMN[:syntax[:access]] ...
+//   set OID:syntax=value ...
+// Options before the command: --timeout (hundredths of a second), --retries,
+// --port (the agent's UDP port, for any version; the module's /t counts for
+// SNMPv3 only), --state-dir (folder of the engine boots counter file;
+// default: the current folder).
+#include "snmp/NvCommandLine.h"
+#include "snmp/NvErrors.h"
+#include "snmp/NvSNMPRequest.h"
+#include "snmp/NvSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Syntax 0: take it from the agent's answer.
+constexpr std::uint32_t kSyntaxFromAnswer = 0;
+
+std::uint32_t syntaxOfTag(int type) {
+    switch (type) {
+    case nvsnmp::tag::Integer:
+        return SYNTAX_INTEGER;
+    case nvsnmp::tag::OctetString:
+        return SYNTAX_OCTETSTR;
+    case nvsnmp::tag::ObjectId:
+        return SYNTAX_OBJECTID;
+    case nvsnmp::tag::IpAddress:
+        return SYNTAX_IPADDRESS;
+    case nvsnmp::tag::Counter32:
+        return SYNTAX_COUNTER;
+    case nvsnmp::tag::Gauge32:
+        return SYNTAX_GUAGE;
+    case nvsnmp::tag::TimeTicks:
+        return SYNTAX_TIMETICKS;
+    case nvsnmp::tag::Opaque:
+        return SYNTAX_OPAQUE;
+    case nvsnmp::tag::Counter64:
+        return SYNTAX_COUNTER64;
+    default:
+        return SYNTAX_NULL;
+    }
+}
+
+// A request whose variables without a syntax take the one of the answer.
+class CliRequest : public NvSNMPRequest {
+public:
+    void storeValue(int index, const nvsnmp::Vb& vb) override {
+        NvSNMPVar& v = varList.item(index);
+        bool fromAnswer = v.syntax == kSyntaxFromAnswer;
+        if (fromAnswer)
+            v.syntax = syntaxOfTag(vb.type);
+        NvSNMPRequest::storeValue(index, vb);
+        if (fromAnswer)
+            v.syntax = kSyntaxFromAnswer;
+    }
+};
+
+struct UsageError {
+    std::string text;
+};
+
+std::vector<std::string> split(const std::string& s, char sep, size_t maxParts) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (parts.size() + 1 < maxParts) {
+        size_t p = s.find(sep, start);
+        if (p == std::string::npos)
+            break;
+        parts.push_back(s.substr(start, p - start));
+        start = p + 1;
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+std::uint32_t syntaxArg(const std::string& name) {
+    std::uint32_t s;
+    if (!syntaxFromName(name, s))
+        throw UsageError{"unknown syntax: " + name};
+    return s;
+}
+
+int numberArg(const std::string& option, const std::string& text) {
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || v < 0 || v > 1000000)
+        throw UsageError{option + " needs a number"};
+    return static_cast<int>(v);
+}
+
+// Variables of a list, kept alive for the descriptor table's pointers.
+struct Columns {
+    std::deque<std::string> texts;
+    std::vector<NvSNMPVarDesc> table;
+
+    void add(const std::string& oid, std::uint32_t syntax, std::int32_t access) {
+        texts.push_back(oid);
+        table.push_back({texts.back().c_str(), texts.back().c_str(), syntax, access});
+    }
+    NvSNMPVarList list(std::uint8_t kind, int keys) {
+        table.push_back({nullptr, nullptr, 0, 0});
+        return NvSNMPVarList(table.data(), kind, keys);
+    }
+};
+
+int runGet(CliRequest& r, const std::vector<std::string>& args) {
+    if (args.empty())
+        throw UsageError{"get needs at least one OID"};
+    Columns c;
+    for (const auto& a : args) {
+        auto parts = split(a, ':', 2);
+        c.add(parts[0], parts.size() > 1 ? syntaxArg(parts[1]) : kSyntaxFromAnswer,
+              ACCESS_READONLY);
+    }
+    r.varList.assign(c.list(MVT_SV, 0));
+    r.getStep(true);
+    for (int i = 0; i < r.varList.count(); ++i)
+        std::printf("%s = %s\n", r.varList.item(i).oid.c_str(), r.varList.item(i).value.c_str());
+    return 0;
+}
+
+int runWalk(CliRequest& r, std::vector<std::string> args) {
+    int keys = 0;
+    if (args.size() >= 2 && args[0] == "--keys") {
+        keys = numberArg("--keys", args[1]);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty() || static_cast<size_t>(keys) > args.size())
+        throw UsageError{"walk needs its columns (at least --keys of them)"};
+    Columns c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        auto parts = split(args[i], ':', 3);
+        bool key = static_cast<int>(i) < keys;
+        // An index column needs a syntax to be decoded from the instance.
+        std::uint32_t syntax = parts.size() > 1 && !parts[1].empty() ? syntaxArg(parts[1])
+                               : key                                 ? SYNTAX_INTEGER
+                                                                     : kSyntaxFromAnswer;
+        std::int32_t access = ACCESS_READONLY;
+        if (parts.size() > 2 && !accessFromName(parts[2], access))
+            throw UsageError{"unknown access: " + parts[2]};
+        c.add(parts[0], syntax, access);
+    }
+    r.varList.assign(c.list(MVT_FMV, keys));
+    std::string line;
+    for (bool more = r.getStep(true); more; more = r.getStep(false)) {
+        line.clear();
+        for (int i = 0; i < r.varList.count(); ++i) {
+            if (i)
+                line += '\t';
+            line += r.varList.item(i).value;
+        }
+        line += '\n';
+        std::fputs(line.c_str(), stdout);
+    }
+    return 0;
+}
+
+int runSet(CliRequest& r, const std::vector<std::string>& args) {
+    if (args.empty())
+        throw UsageError{"set needs at least one OID:syntax=value"};
+    Columns c;
+    std::vector<std::string> values;
+    for (const auto& a : args) {
+        size_t eq = a.find('=');
+        if (eq == std::string::npos)
+            throw UsageError{"set takes OID:syntax=value, not " + a};
+        auto parts = split(a.substr(0, eq), ':', 2);
+        if (parts.size() < 2)
+            throw UsageError{"set needs a syntax: " + a.substr(0, eq)};
+        c.add(parts[0], syntaxArg(parts[1]), ACCESS_READWRITE);
+        values.push_back(a.substr(eq + 1));
+    }
+    r.varList.assign(c.list(MVT_SV, 0)); // full instance OIDs
+    for (int i = 0; i < r.varList.count(); ++i)
+        r.varList.item(i).value = values[static_cast<size_t>(i)];
+    r.setValues();
+    return 0;
+}
+
+void usage() {
+    std::fputs("usage: kxctl [/I<address> /R<community> /W<community> /v<version> ...]\n"
+               "             [--timeout <hundredths>] [--retries <n>] [--port <udp port>]\n"
+               "             [--state-dir <folder>]\n"
+               "             get OID[:syntax] ...\n"
+               "           | walk [--keys N] COLUMN[:syntax[:access]] ...\n"
+               "           | set OID:syntax=value ...\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> switches;
+    size_t i = 0;
+    while (i < args.size() && !args[i].empty() && args[i][0] == '/')
+        switches.push_back(args[i++]);
+    int timeout = -1, retries = -1, port = -1;
+    std::string stateDir;
+    try {
+        while (i < args.size() && args[i].rfind("--", 0) == 0) {
+            if (i + 1 >= args.size())
+                throw UsageError{args[i] + " needs a value"};
+            if (args[i] == "--timeout")
+                timeout = numberArg(args[i], args[i + 1]);
+            else if (args[i] == "--retries")
+                retries = numberArg(args[i], args[i + 1]);
+            else if (args[i] == "--port")
+                port = numberArg(args[i], args[i + 1]);
+            else if (args[i] == "--state-dir")
+                stateDir = args[i + 1];
+            else
+                throw UsageError{"unknown option " + args[i]};
+            i += 2;
+        }
+        if (i >= args.size())
+            throw UsageError{"no command"};
+        std::string command = args[i++];
+        std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
+
+        startSnmpSession(stateDir);
+        // The per-device folder comes from the registry once that exists.
+        NvCommandLine commandLine("");
+        commandLine.parse(switches);
+        if (port > 65535)
+            throw UsageError{"--port needs a UDP port"};
+        if (port >= 0)
+            sessionDevice.port = static_cast<std::uint16_t>(port);
+
+        CliRequest r;
+        if (timeout >= 0)
+            r.timeout = timeout;
+        if (retries >= 0)
+            r.retries = retries;
+        if (command == "get")
+            return runGet(r, rest);
+        if (command == "walk")
+            return runWalk(r, rest);
+        if (command == "set")
+            return runSet(r, rest);
+        throw UsageError{"unknown command " + command};
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
+        usage();
+        return 2;
+    } catch (const NvException& e) {
+        std::fprintf(stderr, "%d %s\n", e.code(), e.message().c_str());
+        return 1;
+    } catch (const NvConversionError& e) {
+        std::fprintf(stderr, "kxctl: %s\n", e.what());
+        return 2;
+    }
+}
