@@ -275,6 +275,9 @@ int main(int argc, char** argv) {
     netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, ports.c_str());
     snmp_enable_stderrlog();
 
+    // init_agent() would start SMUX, which takes TCP port 199 when root.
+    static char noSmux[] = "-smux";
+    add_to_init_list(noSmux);
     init_agent("kx-sim");
     init_system_mib();
     init_sysORTable();

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QVariant>
 
 namespace {
@@ -36,6 +37,9 @@ class HandlerHub : public QObject {
             edit->installEventFilter(this);
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             connect(combo, &QComboBox::activated, this, [this] { fire(NvControlEvent::Change); });
+        } else if (auto* view = qobject_cast<QTreeWidget*>(control)) {
+            connect(view, &QTreeWidget::itemSelectionChanged, this,
+                    [this] { fire(NvControlEvent::Select); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             connect(button, &QAbstractButton::toggled, this,
                     [this] { fire(NvControlEvent::Click); });
@@ -44,7 +48,7 @@ class HandlerHub : public QObject {
             watchButtonGroup(box);
     }
 
-    NvHandler handlers[3];
+    NvHandler handlers[4];
     bool operatorChange = false;
 
     // A radio group's button group may be made after the hub.

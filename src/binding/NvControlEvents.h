@@ -7,7 +7,8 @@
 // program) and its exit the loss of focus to another control of its window;
 // a combo box changes when the operator picks an item; a check box or radio
 // button is clicked when its state changes, and a radio group (a group box
-// holding the radio buttons of one button group) when its checked item does.
+// holding the radio buttons of one button group) when its checked item does;
+// a list view selects when its selection changes.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,7 @@ class QWidget;
 
 using NvHandler = std::function<void(QWidget* sender)>;
 
-enum class NvControlEvent { Change, Exit, Click };
+enum class NvControlEvent { Change, Exit, Click, Select };
 
 // The control's current handler for the event; empty when it has none.
 NvHandler controlHandler(QWidget* control, NvControlEvent event);

@@ -1,6 +1,8 @@
 #include "binding/NvRawValue.h"
 
 #include "snmp/NvErrors.h"
+#include "snmp/NvSNMPRequest.h"
+#include "snmp/NvSNMPVarList.h"
 #include "snmp/NvUtils.h"
 
 #include <charconv>
@@ -13,47 +15,17 @@ namespace nvraw {
 
 namespace {
 
-enum : std::uint32_t {
-    Boolean = 1,
-    Integer = 2,
-    BitStr = 3,
-    OctetStr = 4,
-    Null = 5,
-    ObjectId = 6,
-    IpAddress = 64,
-    Counter = 65,
-    Guage = 66,
-    TimeTicks = 67,
-    Opaque = 68,
-    NsapAddr = 69,
-    Counter64 = 70,
-    UInteger = 71,
-    Double = 72,
-    MacAddress = 73,
-    DateTime = 74,
-    BcDateTime = 75,
-    DisplayStr = 76,
-    Ipv6Address = 77,
-    Bool8 = 193,
-    Int8 = 194,
-    UInt8 = 195,
-    Bool16 = 196,
-    Int16 = 197,
-    UInt16 = 198,
-};
-
 constexpr std::string_view kNull = "(NULL)";
 
 bool isHexSyntax(std::uint32_t syntax) {
-    return syntax == BitStr || syntax == OctetStr || syntax == Opaque || syntax == MacAddress ||
-           syntax == Ipv6Address;
+    return syntax == SYNTAX_BITSTR || syntax == SYNTAX_OCTETSTR || syntax == SYNTAX_OPAQUE ||
+           syntax == SYNTAX_MACADDRESS || syntax == SYNTAX_IPV6ADDRESS;
 }
 
 // ---- text helpers
 
-// The C library's decimal reading: blanks, a sign, digits; 0 without digits.
 long long leadingNumber(std::string_view text) {
-    return std::strtoll(std::string(text).c_str(), nullptr, 10);
+    return nvtext::leadingNumber(std::string(text));
 }
 
 std::vector<std::string_view> splitAt(std::string_view text, char delimiter) {
@@ -71,89 +43,20 @@ std::vector<std::string_view> splitAt(std::string_view text, char delimiter) {
     }
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0; // not a hex digit: counts as 0
-}
-
 std::string bytesOfHex(std::string_view text) {
-    std::string digits;
-    for (char c : text)
-        if (c != ' ' && c != '\t')
-            digits += c;
-    std::string out;
-    std::size_t i = 0;
-    if (digits.size() % 2 != 0) {
-        out += static_cast<char>(hexDigit(digits[0]));
-        i = 1;
-    }
-    for (; i < digits.size(); i += 2)
-        out += static_cast<char>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
-    return out;
+    return nvtext::bytesOfHex(std::string(text));
 }
 
 std::string hexOf(std::string_view bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(bytes.size() * 2);
-    for (unsigned char c : bytes) {
-        s += digits[c >> 4];
-        s += digits[c & 0xF];
-    }
-    return s;
+    return nvtext::hexOf(std::string(bytes));
 }
 
 std::string timeTicksText(std::uint32_t t) {
-    const unsigned long days = t / 8640000UL;
-    const unsigned long h = t / 360000UL % 24, m = t / 6000UL % 60, s = t / 100UL % 60,
-                        c = t % 100UL;
-    char buf[64];
-    if (days == 0)
-        std::snprintf(buf, sizeof buf, "%lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else if (days == 1)
-        std::snprintf(buf, sizeof buf, "1 day %lu:%02lu:%02lu.%02lu", h, m, s, c);
-    else
-        std::snprintf(buf, sizeof buf, "%lu days, %lu:%02lu:%02lu.%02lu", days, h, m, s, c);
-    return buf;
+    return nvtext::timeTicksText(t);
 }
 
 std::uint32_t timeTicksOf(std::string_view text) {
-    auto numberIn = [&](std::size_t from, std::size_t to) {
-        return static_cast<unsigned long long>(
-            std::llabs(leadingNumber(text.substr(from, to - from))));
-    };
-    unsigned long long total = 0;
-    std::size_t pos = 0;
-    std::size_t word = text.find("days");
-    std::size_t wordLength = 4;
-    if (word == text.npos) {
-        word = text.find("day");
-        wordLength = 3;
-    }
-    if (word != text.npos) {
-        total += numberIn(0, word) * 8640000ULL;
-        pos = word + wordLength;
-    }
-    if (const std::size_t comma = text.find(',', pos); comma != text.npos)
-        pos = comma + 1;
-    const std::size_t c1 = text.find(':', pos);
-    if (c1 == text.npos)
-        return static_cast<std::uint32_t>(total);
-    total += numberIn(pos, c1) * 360000ULL;
-    pos = c1 + 1;
-    const std::size_t c2 = text.find(':', pos);
-    if (c2 == text.npos)
-        return static_cast<std::uint32_t>(total);
-    total += numberIn(pos, c2) * 6000ULL;
-    pos = c2 + 1;
-    if (const std::size_t dot = text.find('.', pos); dot != text.npos)
-        total += numberIn(pos, dot) * 100ULL + numberIn(dot + 1, text.size());
-    return static_cast<std::uint32_t>(total);
+    return nvtext::timeTicksOf(std::string(text));
 }
 
 double doubleOf(std::string_view text) {
@@ -257,40 +160,40 @@ char bitMask(int bit) {
 
 int partWidth(std::uint32_t syntax) {
     switch (syntax) {
-    case Boolean:
-    case Integer:
-    case IpAddress:
-    case Counter:
-    case Guage:
-    case TimeTicks:
-    case NsapAddr:
-    case UInteger:
+    case SYNTAX_BOOLEAN:
+    case SYNTAX_INTEGER:
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_COUNTER:
+    case SYNTAX_GUAGE:
+    case SYNTAX_TIMETICKS:
+    case SYNTAX_NSAPADDR:
+    case SYNTAX_UINTEGER:
         return 4;
-    case Counter64:
-    case Double:
-    case BcDateTime:
+    case SYNTAX_COUNTER64:
+    case SYNTAX_DOUBLE:
+    case SYNTAX_BCDATETIME:
         return 8;
-    case MacAddress:
+    case SYNTAX_MACADDRESS:
         return 6;
-    case DateTime:
+    case SYNTAX_DATETIME:
         return 11;
-    case Ipv6Address:
+    case SYNTAX_IPV6ADDRESS:
         return 16;
-    case Bool8:
-    case Int8:
-    case UInt8:
+    case SYNTAX_BOOL8:
+    case SYNTAX_INT8:
+    case SYNTAX_UINT8:
         return 1;
-    case Bool16:
-    case Int16:
-    case UInt16:
+    case SYNTAX_BOOL16:
+    case SYNTAX_INT16:
+    case SYNTAX_UINT16:
         return 2;
-    case Null:
+    case SYNTAX_NULL:
         return 0;
-    case BitStr:
-    case OctetStr:
-    case ObjectId:
-    case Opaque:
-    case DisplayStr:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OBJECTID:
+    case SYNTAX_OPAQUE:
+    case SYNTAX_DISPLAYSTR:
         return kRest;
     default:
         raiseCode(-511);
@@ -303,66 +206,66 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
         return {};
     std::string raw;
     switch (syntax) {
-    case Boolean:
+    case SYNTAX_BOOLEAN:
         putLittle(raw, text == "true" ? 1 : 0, 4);
         break;
-    case Integer:
+    case SYNTAX_INTEGER:
         putLittle(raw, static_cast<std::int32_t>(leadingNumber(text)), 4);
         break;
-    case Counter:
-    case Guage:
-    case UInteger:
+    case SYNTAX_COUNTER:
+    case SYNTAX_GUAGE:
+    case SYNTAX_UINTEGER:
         putLittle(raw, static_cast<std::uint32_t>(leadingNumber(text)), 4);
         break;
-    case BitStr:
-    case OctetStr:
-    case Opaque:
-    case MacAddress:
-    case Ipv6Address:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OPAQUE:
+    case SYNTAX_MACADDRESS:
+    case SYNTAX_IPV6ADDRESS:
         return bytesOfHex(text);
-    case ObjectId:
+    case SYNTAX_OBJECTID:
         for (std::string_view piece : splitAt(text, '.'))
             if (!piece.empty())
                 putLittle(raw, static_cast<std::uint32_t>(leadingNumber(piece)), 4);
         break;
-    case IpAddress:
-    case NsapAddr:
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_NSAPADDR:
         for (std::string_view piece : splitAt(text, '.'))
             raw += static_cast<char>(leadingNumber(piece) & 0xFF);
         break;
-    case TimeTicks:
+    case SYNTAX_TIMETICKS:
         putLittle(raw, timeTicksOf(text), 4);
         break;
-    case Counter64:
+    case SYNTAX_COUNTER64:
         putLittle(raw, std::strtoull(std::string(text).c_str(), nullptr, 10), 8);
         break;
-    case Double:
+    case SYNTAX_DOUBLE:
         return doubleBytes(doubleOf(text));
-    case DateTime: {
+    case SYNTAX_DATETIME: {
         const NvDateTime::Octets octets = NvDateTime(text).toOctets();
         return std::string(octets.begin(), octets.end());
     }
-    case BcDateTime: {
+    case SYNTAX_BCDATETIME: {
         const NvCalendarTime t = bcDateTimeOf(text);
         return doubleBytes(dayCount(t.year, t.month, t.day, t.hour, t.minute, t.second));
     }
-    case DisplayStr:
+    case SYNTAX_DISPLAYSTR:
         return std::string(text);
-    case Bool8:
+    case SYNTAX_BOOL8:
         raw += static_cast<char>(text == "true" ? 1 : 0);
         break;
-    case Int8:
-    case UInt8:
+    case SYNTAX_INT8:
+    case SYNTAX_UINT8:
         raw += static_cast<char>(leadingNumber(text) & 0xFF);
         break;
-    case Bool16:
+    case SYNTAX_BOOL16:
         putBig(raw, text == "true" ? 1 : 0, 2);
         break;
-    case Int16:
-    case UInt16:
+    case SYNTAX_INT16:
+    case SYNTAX_UINT16:
         putBig(raw, leadingNumber(text) & 0xFFFF, 2);
         break;
-    default: // Null
+    default: // SYNTAX_NULL
         break;
     }
     return raw;
@@ -371,25 +274,26 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
 std::string toText(std::string_view raw, std::uint32_t syntax) {
     const int width = minimumWidth(syntax);
     if (raw.empty())
-        return isHexSyntax(syntax) || syntax == DisplayStr ? std::string() : std::string(kNull);
+        return isHexSyntax(syntax) || syntax == SYNTAX_DISPLAYSTR ? std::string()
+                                                                  : std::string(kNull);
     if (static_cast<int>(raw.size()) < width)
         raiseCode(-518);
     switch (syntax) {
-    case Boolean:
+    case SYNTAX_BOOLEAN:
         return little(raw, 4) != 0 ? "true" : "false";
-    case Integer:
+    case SYNTAX_INTEGER:
         return decimal(static_cast<std::int32_t>(little(raw, 4)));
-    case Counter:
-    case Guage:
-    case UInteger:
+    case SYNTAX_COUNTER:
+    case SYNTAX_GUAGE:
+    case SYNTAX_UINTEGER:
         return unsignedDecimal(little(raw, 4));
-    case BitStr:
-    case OctetStr:
-    case Opaque:
-    case MacAddress:
-    case Ipv6Address:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OPAQUE:
+    case SYNTAX_MACADDRESS:
+    case SYNTAX_IPV6ADDRESS:
         return hexOf(raw);
-    case ObjectId: {
+    case SYNTAX_OBJECTID: {
         std::string text;
         for (std::size_t i = 0; i + 4 <= raw.size(); i += 4) {
             if (!text.empty())
@@ -398,8 +302,8 @@ std::string toText(std::string_view raw, std::uint32_t syntax) {
         }
         return text;
     }
-    case IpAddress:
-    case NsapAddr: {
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_NSAPADDR: {
         std::string text;
         for (std::size_t i = 0; i < 4; ++i) {
             if (i > 0)
@@ -408,35 +312,35 @@ std::string toText(std::string_view raw, std::uint32_t syntax) {
         }
         return text;
     }
-    case TimeTicks:
+    case SYNTAX_TIMETICKS:
         return timeTicksText(static_cast<std::uint32_t>(little(raw, 4)));
-    case Counter64:
+    case SYNTAX_COUNTER64:
         return unsignedDecimal(little(raw, 8));
-    case Double:
+    case SYNTAX_DOUBLE:
         return formatGeneral(doubleOfBytes(raw));
-    case DateTime:
+    case SYNTAX_DATETIME:
         return NvDateTime::fromOctets(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size())
             .toText();
-    case BcDateTime: {
+    case SYNTAX_BCDATETIME: {
         const std::optional<NvCalendarTime> t = calendarTime(doubleOfBytes(raw));
         if (!t)
             raiseCode(-518);
         return bcDateTimeText(*t);
     }
-    case DisplayStr:
+    case SYNTAX_DISPLAYSTR:
         return std::string(raw);
-    case Bool8:
-    case Bool16:
+    case SYNTAX_BOOL8:
+    case SYNTAX_BOOL16:
         return big(raw, width) != 0 ? "true" : "false";
-    case Int8:
+    case SYNTAX_INT8:
         return decimal(static_cast<std::int8_t>(raw[0]));
-    case UInt8:
+    case SYNTAX_UINT8:
         return unsignedDecimal(static_cast<unsigned char>(raw[0]));
-    case Int16:
+    case SYNTAX_INT16:
         return decimal(static_cast<std::int16_t>(big(raw, 2)));
-    case UInt16:
+    case SYNTAX_UINT16:
         return unsignedDecimal(big(raw, 2));
-    default: // Null
+    default: // SYNTAX_NULL
         return std::string(kNull);
     }
 }
@@ -479,24 +383,24 @@ void setBit(std::string& raw, int bit, bool on) {
 
 int editsNeeded(std::string_view raw, std::uint32_t syntax) {
     switch (syntax) {
-    case BitStr:
-    case OctetStr:
-    case Opaque:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OPAQUE:
         return static_cast<int>(raw.size());
-    case ObjectId:
+    case SYNTAX_OBJECTID:
         return static_cast<int>(raw.size() / 4);
-    case IpAddress:
-    case NsapAddr:
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_NSAPADDR:
         return 4;
-    case TimeTicks:
+    case SYNTAX_TIMETICKS:
         return 5;
-    case MacAddress:
+    case SYNTAX_MACADDRESS:
         return 6;
-    case Ipv6Address:
+    case SYNTAX_IPV6ADDRESS:
         return 16;
-    case DateTime:
+    case SYNTAX_DATETIME:
         return 10;
-    case BcDateTime:
+    case SYNTAX_BCDATETIME:
         return 7;
     default:
         return 1;
@@ -516,24 +420,24 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
     };
     std::vector<std::string> parts;
     switch (syntax) {
-    case BitStr:
-    case OctetStr:
-    case Opaque:
-    case MacAddress:
-    case Ipv6Address:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OPAQUE:
+    case SYNTAX_MACADDRESS:
+    case SYNTAX_IPV6ADDRESS:
         for (char byte : raw)
             parts.push_back(hexOf(std::string_view(&byte, 1)));
         break;
-    case ObjectId:
+    case SYNTAX_OBJECTID:
         for (std::size_t i = 0; i + 4 <= raw.size(); i += 4)
             parts.push_back(unsignedDecimal(little(raw, 4, i)));
         break;
-    case IpAddress:
-    case NsapAddr:
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_NSAPADDR:
         for (std::size_t i = 0; i < raw.size() && i < 4; ++i)
             parts.push_back(unsignedDecimal(static_cast<unsigned char>(raw[i])));
         break;
-    case TimeTicks: {
+    case SYNTAX_TIMETICKS: {
         if (raw.size() < 4)
             raiseCode(-518);
         const auto t = static_cast<std::uint32_t>(little(raw, 4));
@@ -542,7 +446,7 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
                  unsignedDecimal(t % 100)};
         break;
     }
-    case DateTime: {
+    case SYNTAX_DATETIME: {
         const NvDateTime d =
             NvDateTime::fromOctets(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size());
         parts = {unsignedDecimal(d.year),         unsignedDecimal(d.month),
@@ -552,7 +456,7 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
                  unsignedDecimal(d.hoursFromUtc), unsignedDecimal(d.minutesFromUtc)};
         break;
     }
-    case BcDateTime: {
+    case SYNTAX_BCDATETIME: {
         if (raw.size() < 8)
             raiseCode(-518);
         const std::optional<NvCalendarTime> t = calendarTime(doubleOfBytes(raw));
@@ -594,29 +498,29 @@ std::string joinEdits(const std::vector<std::string>& texts, std::uint32_t synta
     };
     auto number = [&](std::size_t i) { return leadingNumber(texts[i]); };
     switch (syntax) {
-    case BitStr:
-    case OctetStr:
-    case Opaque:
+    case SYNTAX_BITSTR:
+    case SYNTAX_OCTETSTR:
+    case SYNTAX_OPAQUE:
         return hexJoined(texts.size());
-    case MacAddress:
+    case SYNTAX_MACADDRESS:
         need(6);
         return hexJoined(6);
-    case Ipv6Address:
+    case SYNTAX_IPV6ADDRESS:
         need(16);
         return hexJoined(16);
-    case ObjectId:
+    case SYNTAX_OBJECTID:
         return dotted(texts.size());
-    case IpAddress:
-    case NsapAddr:
+    case SYNTAX_IPADDRESS:
+    case SYNTAX_NSAPADDR:
         need(4);
         return dotted(4);
-    case TimeTicks: {
+    case SYNTAX_TIMETICKS: {
         need(5);
         const long long t = number(0) * 8640000 + number(1) * 360000 + number(2) * 6000 +
                             number(3) * 100 + number(4);
         return timeTicksText(static_cast<std::uint32_t>(t));
     }
-    case DateTime: {
+    case SYNTAX_DATETIME: {
         need(10);
         NvDateTime d(std::string_view{});
         d.year = static_cast<std::uint16_t>(number(0));
@@ -631,7 +535,7 @@ std::string joinEdits(const std::vector<std::string>& texts, std::uint32_t synta
         d.minutesFromUtc = static_cast<std::uint8_t>(number(9));
         return d.toText();
     }
-    case BcDateTime: {
+    case SYNTAX_BCDATETIME: {
         need(7);
         NvCalendarTime t;
         t.year = static_cast<int>(number(0));

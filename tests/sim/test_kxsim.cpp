@@ -488,6 +488,36 @@ TEST(KxSim, StopsCleanlyAndRemovesItsPidFile) {
     EXPECT_NE(sim->log().find("kx-sim stopped"), std::string::npos);
 }
 
+// Socket inodes of a process, and how many of them /proc/net/<table> lists.
+int socketsIn(pid_t pid, const std::string& table) {
+    std::set<std::string> inodes;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+        std::error_code ec;
+        std::string target = fs::read_symlink(fd.path(), ec).string();
+        if (target.rfind("socket:[", 0) == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    std::ifstream in("/proc/net/" + table);
+    std::string line;
+    int count = 0;
+    std::getline(in, line); // header
+    while (std::getline(in, line)) {
+        std::istringstream ss(line);
+        std::string field;
+        for (int i = 0; i < 10 && ss >> field; ++i) {
+        }
+        count += inodes.count(field) ? 1 : 0; // field 10 is the inode
+    }
+    return count;
+}
+
+TEST(KxSim, OnlyItsUdpPortNoTcp) {
+    // As root, SMUX would listen on TCP port 199; kx-sim never starts it.
+    KxSimAgent sim({"standalone", {}, {}});
+    EXPECT_EQ(socketsIn(sim.pid(), "tcp") + socketsIn(sim.pid(), "tcp6"), 0);
+    EXPECT_EQ(socketsIn(sim.pid(), "udp"), 1);
+}
+
 TEST(KxSim, CustomProfileTablesAndIndexKinds) {
     // A new table is a profile edit: IP address, fixed-length and IMPLIED
     // string indexes, enumeration labels and a RowStatus column.
