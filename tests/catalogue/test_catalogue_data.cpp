@@ -3,7 +3,7 @@
 // their kind, size and OID prefixes, row status variable, field formats), and
 // the commands whose window title, list kind and index count are fixed.
 #include "app/MenuTable.h"
-#include "app/catalogue/GenericCommand.h"
+#include "app/catalogue/Catalogue.h"
 #include "binding/NvFieldFormat.h"
 #include "binding/NvOptionList.h"
 
@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -814,6 +815,13 @@ bool shapeMatches(ListShape shape, std::uint8_t kind) {
     return false;
 }
 
+std::vector<const GenericListSpec*> listsOf(const GenericCommand& c) {
+    std::vector<const GenericListSpec*> v;
+    for (const GenericListSpec* l = c.lists; l && l->table; ++l)
+        v.push_back(l);
+    return v;
+}
+
 TEST(CatalogueData, EveryGenericCommandOnceAndNoOther) {
     std::set<std::string> expected, seen;
     int visible = 0;
@@ -823,9 +831,9 @@ TEST(CatalogueData, EveryGenericCommandOnceAndNoOther) {
     }
     ASSERT_EQ(expected.size(), 152u);
     EXPECT_EQ(visible, 127);
-    for (const GenericCommand& c : genericCommands()) {
-        EXPECT_TRUE(seen.insert(c.path).second) << "twice: " << c.path;
-        EXPECT_TRUE(expected.count(c.path)) << "not in the catalogue: " << c.path;
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        EXPECT_TRUE(seen.insert(e.path).second) << "twice: " << e.path;
+        EXPECT_TRUE(expected.count(e.path)) << "not in the catalogue: " << e.path;
     }
     EXPECT_EQ(seen, expected);
 }
@@ -833,34 +841,38 @@ TEST(CatalogueData, EveryGenericCommandOnceAndNoOther) {
 TEST(CatalogueData, ListsRowStatusAndFormatsMatchTheCatalogue) {
     for (const auto& row : kCatalogue) {
         SCOPED_TRACE(row.path);
-        const GenericCommand* c = findGenericCommand(row.path);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->hidden, row.hidden);
-        EXPECT_EQ(c->paged, row.lists.size() > 1);
-        ASSERT_EQ(c->pages.size(), row.lists.size());
+        const CatalogueEntry* e = findCatalogueEntry(row.path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->hidden, row.hidden);
+        auto lists = listsOf(e->command);
+        ASSERT_EQ(lists.size(), row.lists.size());
+        ASSERT_EQ(listCount(e->command), static_cast<int>(row.lists.size()));
+        bool paged = row.lists.size() > 1;
+        EXPECT_EQ(e->command.layout, paged                         ? GenericLayout::Pages
+                                     : row.lists[0].shape == Table ? GenericLayout::Table
+                                                                   : GenericLayout::Editor);
         std::map<int, std::string> formats;
         int rowStatus = -1;
         for (std::size_t i = 0; i < row.lists.size(); ++i) {
-            const GenericPage& page = c->pages[i];
+            const GenericListSpec& list = *lists[i];
             const ListRow& want = row.lists[i];
-            EXPECT_TRUE(shapeMatches(want.shape, page.kind)) << "list " << i;
-            ASSERT_EQ(countDescriptors(page.table), want.count) << "list " << i;
+            EXPECT_TRUE(shapeMatches(want.shape, list.kind)) << "list " << i;
+            EXPECT_EQ(list.pageCaption != nullptr, paged) << "list " << i;
+            ASSERT_EQ(countDescriptors(list.table), want.count) << "list " << i;
             // Each variable lies directly under one of the list's prefixes,
             // and each prefix holds at least one of them.
             std::set<std::string> used;
             for (int v = 0; v < want.count; ++v) {
-                std::string parent = parentOf(page.table[v].oid);
-                EXPECT_NE(std::find(want.prefixes.begin(), want.prefixes.end(), parent),
-                          want.prefixes.end())
-                    << page.table[v].oid;
+                std::string parent = parentOf(list.table[v].oid);
+                EXPECT_TRUE(std::count(want.prefixes.begin(), want.prefixes.end(), parent))
+                    << list.table[v].oid << " is under none of the prefixes";
                 used.insert(parent);
             }
             EXPECT_EQ(used, std::set<std::string>(want.prefixes.begin(), want.prefixes.end()));
-            EXPECT_EQ(page.title != nullptr, c->paged) << "list " << i;
-            for (const auto& f : page.formats)
-                formats[f.index] = f.format;
-            if (page.rowStatus >= 0)
-                rowStatus = page.rowStatus;
+            for (const GenericFieldFormat* f = list.formats; f && f->variable >= 0; ++f)
+                formats[f->variable] = f->format;
+            if (list.rowStatus >= 0)
+                rowStatus = list.rowStatus;
         }
         EXPECT_EQ(rowStatus, row.rowStatus);
         EXPECT_EQ(formats, row.formats);
@@ -932,41 +944,43 @@ const std::map<std::string, std::string> kOwnTitle = {
 TEST(CatalogueData, FixedTitlesKindsAndIndexes) {
     for (const FixedRow& f : kFixed) {
         SCOPED_TRACE(f.path);
-        const GenericCommand* c = findGenericCommand(f.path);
-        ASSERT_NE(c, nullptr);
+        const CatalogueEntry* e = findCatalogueEntry(f.path);
+        ASSERT_NE(e, nullptr);
+        const GenericCommand& c = e->command;
         if (f.title) {
-            EXPECT_STREQ(c->title, f.title);
+            EXPECT_STREQ(c.title, f.title);
         } else {
-            EXPECT_EQ(c->title, nullptr);
+            EXPECT_EQ(c.title, nullptr);
         }
-        EXPECT_EQ(c->pages[0].kind, f.kind);
-        EXPECT_EQ(c->pages[0].keyCount, f.keyCount);
+        EXPECT_EQ(c.lists[0].kind, f.kind);
+        EXPECT_EQ(c.lists[0].keyCount, f.keyCount);
         if (f.firstLabel) {
-            EXPECT_STREQ(c->pages[0].table[0].label, f.firstLabel);
+            EXPECT_STREQ(c.lists[0].table[0].label, f.firstLabel);
         }
     }
-    const GenericCommand* rip = findGenericCommand("Layer 3 Management > RIP2 (RFC1724)");
+    const CatalogueEntry* rip = findCatalogueEntry("Layer 3 Management > RIP2 (RFC1724)");
     ASSERT_NE(rip, nullptr);
-    ASSERT_EQ(rip->pages.size(), 3u);
-    EXPECT_STREQ(rip->pages[0].title, "RIP2 Globals");
-    EXPECT_STREQ(rip->pages[1].title, "Routing Information");
-    EXPECT_EQ(rip->pages[1].kind, MVT_FMV);
-    EXPECT_STREQ(rip->pages[2].title, "Routing Configuration");
-    EXPECT_EQ(rip->pages[2].kind, MVT_UMV);
+    auto lists = listsOf(rip->command);
+    ASSERT_EQ(lists.size(), 3u);
+    EXPECT_STREQ(lists[0]->pageCaption, "RIP2 Globals");
+    EXPECT_STREQ(lists[1]->pageCaption, "Routing Information");
+    EXPECT_EQ(lists[1]->kind, MVT_FMV);
+    EXPECT_STREQ(lists[2]->pageCaption, "Routing Configuration");
+    EXPECT_EQ(lists[2]->kind, MVT_UMV);
 }
 
 TEST(CatalogueData, TitlesFollowTheMenuCaption) {
-    for (const GenericCommand& c : genericCommands()) {
-        SCOPED_TRACE(c.path);
-        std::string path = c.path;
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        SCOPED_TRACE(e.path);
+        std::string path = e.path;
         if (kDesignedCaption.count(path)) {
-            EXPECT_EQ(c.title, nullptr);
+            EXPECT_EQ(e.command.title, nullptr);
             continue;
         }
-        ASSERT_NE(c.title, nullptr);
+        ASSERT_NE(e.command.title, nullptr);
         auto own = kOwnTitle.find(path);
         std::string caption = path.substr(path.rfind(" > ") + 3);
-        EXPECT_EQ(c.title, own != kOwnTitle.end() ? own->second : caption + ": ");
+        EXPECT_EQ(e.command.title, own != kOwnTitle.end() ? own->second : caption + ": ");
     }
 }
 
@@ -974,23 +988,27 @@ TEST(CatalogueData, TitlesFollowTheMenuCaption) {
 // take "createAndGo" and "destroy", every format parses and names a variable
 // of its list.
 TEST(CatalogueData, RowStatusAndFormatsAreUsable) {
-    for (const GenericCommand& c : genericCommands()) {
-        SCOPED_TRACE(c.path);
-        for (const GenericPage& page : c.pages) {
-            int count = countDescriptors(page.table);
-            if (page.rowStatus >= 0) {
-                ASSERT_LT(page.rowStatus, count);
-                const NvSNMPVarDesc& rs = page.table[page.rowStatus];
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        SCOPED_TRACE(e.path);
+        for (const GenericListSpec* list : listsOf(e.command)) {
+            int count = countDescriptors(list->table);
+            if (list->rowStatus >= 0) {
+                ASSERT_LT(list->rowStatus, count);
+                const NvSNMPVarDesc& rs = list->table[list->rowStatus];
                 EXPECT_EQ(rs.access, ACCESS_READWRITE);
                 ASSERT_NE(rs.optionList, nullptr);
-                EXPECT_GE(rs.optionList->findByText(kRowStatusCreate), 0);
-                EXPECT_GE(rs.optionList->findByText(kRowStatusDestroy), 0);
-                EXPECT_TRUE(page.kind == MVT_FMV || page.kind == MVT_UMV);
+                EXPECT_STREQ(list->addText, "createAndGo");
+                EXPECT_STREQ(list->deleteText, "destroy");
+                EXPECT_GE(rs.optionList->findByText(list->addText), 0);
+                EXPECT_GE(rs.optionList->findByText(list->deleteText), 0);
+                EXPECT_TRUE(isTableKind(list->kind));
+            } else {
+                EXPECT_EQ(list->addText, nullptr);
+                EXPECT_EQ(list->deleteText, nullptr);
             }
-            for (const NvFieldFormatEntry& f : page.formats) {
-                EXPECT_GE(f.index, 0);
-                EXPECT_LT(f.index, count);
-                EXPECT_TRUE(tryParseFieldFormat(f.format).has_value()) << f.format;
+            for (const GenericFieldFormat* f = list->formats; f && f->variable >= 0; ++f) {
+                EXPECT_LT(f->variable, count);
+                EXPECT_TRUE(tryParseFieldFormat(f->format).has_value()) << f->format;
             }
         }
     }
@@ -1005,27 +1023,26 @@ TEST(CatalogueData, DescriptorTablesAreWellFormed) {
         SYNTAX_COUNTER64, SYNTAX_MACADDRESS, SYNTAX_DISPLAYSTR, SYNTAX_IPV6ADDRESS};
     const std::set<std::int32_t> accesses = {ACCESS_NOTACCESS, ACCESS_READONLY, ACCESS_WRITEONLY,
                                              ACCESS_READWRITE, ACCESS_NOTACCESS | ACCESS_IMPLIED};
-    for (const GenericCommand& c : genericCommands()) {
-        SCOPED_TRACE(c.path);
-        for (const GenericPage& page : c.pages) {
-            int count = countDescriptors(page.table);
-            bool table = page.kind == MVT_FMV || page.kind == MVT_UMV;
-            EXPECT_GE(page.keyCount, 0);
-            EXPECT_LE(page.keyCount, table ? 4 : 0);
-            EXPECT_LT(page.keyCount, count);
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        SCOPED_TRACE(e.path);
+        for (const GenericListSpec* list : listsOf(e.command)) {
+            int count = countDescriptors(list->table);
+            EXPECT_GE(list->keyCount, 0);
+            EXPECT_LE(list->keyCount, isTableKind(list->kind) ? 4 : 0);
+            EXPECT_LT(list->keyCount, count);
             std::set<std::string> oids;
             for (int i = 0; i < count; ++i) {
-                const NvSNMPVarDesc& d = page.table[i];
+                const NvSNMPVarDesc& d = list->table[i];
                 SCOPED_TRACE(d.oid);
                 EXPECT_TRUE(oids.insert(d.oid).second) << "repeated";
                 EXPECT_TRUE(d.label && *d.label);
                 EXPECT_TRUE(syntaxes.count(d.syntax));
                 EXPECT_TRUE(accesses.count(d.access));
                 if (d.access & ACCESS_NOTACCESS) {
-                    EXPECT_LT(i, page.keyCount);
+                    EXPECT_LT(i, list->keyCount);
                 }
                 if (d.access & ACCESS_IMPLIED) {
-                    EXPECT_EQ(i, page.keyCount - 1);
+                    EXPECT_EQ(i, list->keyCount - 1);
                 }
                 EXPECT_EQ(d.getExpression, nullptr);
                 EXPECT_EQ(d.setExpression, nullptr);
@@ -1054,104 +1071,69 @@ TEST(CatalogueData, CommandsMatchTheMenuTables) {
     collect(kMainMenuItems, "");
     collect(kPortPopupItems, "PortInfoPopupMenu");
     std::set<std::string> commands;
-    for (const GenericCommand& c : genericCommands())
-        commands.insert(c.path);
+    for (const CatalogueEntry& e : catalogueEntries())
+        commands.insert(e.path);
     EXPECT_EQ(commands, generic);
 }
 
-struct SizeRow {
-    const char* path;
-    SizeStep width, height, valueColumn;
-    bool hideEditButton;
-};
+using Steps = std::vector<std::tuple<GenericSizeOp, int, bool>>;
+
+Steps stepsOf(const GenericCommand& c) {
+    Steps v;
+    for (const GenericSizeStep& s : c.size)
+        if (s.op != GenericSizeOp::None)
+            v.emplace_back(s.op, s.amount, s.scaled);
+    return v;
+}
 
 // The size adjustments of the catalogue, by command.
 TEST(CatalogueData, SizeAdjustments) {
-    const SizeStep h450 = {SizeStep::Set, 450, true};
-    const SizeRow rows[] = {
+    using enum GenericSizeOp;
+    const auto h450 = std::make_tuple(SetHeight, 450, true);
+    const std::map<std::string, Steps> expected = {
         {"Basic Configuration > Agent Management > MIB Capabilities",
-         {SizeStep::Add, 100, true},
-         h450,
-         {},
-         false},
-        {"Basic Configuration > Equipment Management > Fan Table", {}, h450, {}, false},
-        {"Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)", {}, h450, {}, false},
-        {"Basic Configuration > IF-MIB > IfX Table", {}, {SizeStep::Set, 450, false}, {}, false},
-        {"Layer 3 Management > RIP2 (RFC1724)",
-         {SizeStep::Set, 500, false},
-         {SizeStep::Set, 500, false},
-         {},
-         false},
+         {{AddWidth, 100, true}, h450}},
+        {"Basic Configuration > Equipment Management > Fan Table", {h450}},
+        {"Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)", {h450}},
+        {"Basic Configuration > IF-MIB > IfX Table", {{SetHeight, 450, false}}},
+        {"Layer 3 Management > RIP2 (RFC1724)", {{SetWidth, 500, false}, {SetHeight, 500, false}}},
         {"Layer 3 Management > OSPF (RFC1850) > Lsdb  Info",
-         {SizeStep::Set, 600, false},
-         {SizeStep::Set, 400, false},
-         {},
-         false},
-        {"SNMP V3 > SNMP Engine", {}, {}, {SizeStep::Add, 30, true}, false},
+         {{SetWidth, 600, false}, {SetHeight, 400, false}}},
+        {"SNMP V3 > SNMP Engine", {{AddValueColumn, 30, true}}},
         {"Security Management > Authentication Mode Setting",
-         {},
-         {SizeStep::Add, 10, true},
-         {SizeStep::Set, 142, true},
-         false},
-        {"Security Management > SSH > HMAC Algorithm", {}, {SizeStep::Add, 15, true}, {}, false},
-        {"Basic Configuration > System Log > System Log State",
-         {},
-         {SizeStep::Add, 20, true},
-         {},
-         false},
-        {"Layer 3 Management > OSPF (RFC1850) > Interface Table",
-         {},
-         {SizeStep::Add, -50, true},
-         {},
-         false},
-        {"Layer 3 Management > MD5 Information ", {}, {SizeStep::Add, -80, true}, {}, false},
+         {{AddHeight, 10, true}, {SetValueColumn, 142, true}}},
+        {"Security Management > SSH > HMAC Algorithm", {{AddHeight, 15, true}}},
+        {"Basic Configuration > System Log > System Log State", {{AddHeight, 20, true}}},
+        {"Layer 3 Management > OSPF (RFC1850) > Interface Table", {{AddHeight, -50, true}}},
+        {"Layer 3 Management > MD5 Information ", {{AddHeight, -80, true}}},
         {"Layer 2 Management > Port Management > Port Information Table",
-         {},
-         h450,
-         {SizeStep::Add, 50, true},
-         false},
+         {h450, {AddValueColumn, 50, true}}},
         {"Layer 2 Management > Port Management > Port Control Table",
-         {},
-         h450,
-         {SizeStep::Add, 82, true},
-         false},
-        {"Layer 2 Management > Multicast Filter", {}, h450, {SizeStep::Set, 180, false}, false},
-        {"Single IP > Member Switch", {}, {}, {}, true},
-        {"Security Management > AAC > Server Group", {}, {}, {}, true},
-        {"Basic Configuration > Device Management > Device Information", {}, {}, {}, false},
+         {h450, {AddValueColumn, 82, true}}},
+        {"Layer 2 Management > Multicast Filter", {h450, {SetValueColumn, 180, false}}},
+        {"Single IP > Member Switch", {{HideEditButton, 0, false}}},
+        {"Security Management > AAC > Server Group", {{HideEditButton, 0, false}}},
+        {"Basic Configuration > Device Management > Device Information", {}},
     };
-    auto same = [](const SizeStep& a, const SizeStep& b) {
-        return a.mode == b.mode && a.amount == b.amount && a.scaled == b.scaled;
-    };
-    for (const SizeRow& r : rows) {
-        SCOPED_TRACE(r.path);
-        const GenericCommand* c = findGenericCommand(r.path);
-        ASSERT_NE(c, nullptr);
-        EXPECT_TRUE(same(c->layout.width, r.width));
-        EXPECT_TRUE(same(c->layout.height, r.height));
-        EXPECT_TRUE(same(c->layout.valueColumn, r.valueColumn));
-        EXPECT_EQ(c->layout.hideEditButton, r.hideEditButton);
+    for (const auto& [path, steps] : expected) {
+        SCOPED_TRACE(path);
+        const CatalogueEntry* e = findCatalogueEntry(path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(stepsOf(e->command), steps);
     }
     int tall = 0;
-    for (const GenericCommand& c : genericCommands())
-        tall += same(c.layout.height, h450) ? 1 : 0;
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        Steps s = stepsOf(e.command);
+        tall += std::count(s.begin(), s.end(), h450) ? 1 : 0;
+    }
     EXPECT_EQ(tall, 32);
-}
-
-TEST(CatalogueData, SizeStepArithmetic) {
-    // trunc(1.25 * 450) = 562; trunc(1.25 * -50) = -62 (towards zero).
-    EXPECT_EQ((SizeStep{SizeStep::Set, 450, true}.apply(300, 1.25)), 562);
-    EXPECT_EQ((SizeStep{SizeStep::Set, 450, false}.apply(300, 1.25)), 450);
-    EXPECT_EQ((SizeStep{SizeStep::Add, -50, true}.apply(300, 1.25)), 238);
-    EXPECT_EQ((SizeStep{SizeStep::Add, 15, true}.apply(300, 1.0)), 315);
-    EXPECT_EQ((SizeStep{}.apply(300, 1.25)), 300);
 }
 
 TEST(CatalogueData, Extras) {
     std::map<std::string, CommandExtra> extras;
-    for (const GenericCommand& c : genericCommands())
-        if (c.extra != CommandExtra::None)
-            extras[c.path] = c.extra;
+    for (const CatalogueEntry& e : catalogueEntries())
+        if (e.extra != CommandExtra::None)
+            extras[e.path] = e.extra;
     const std::map<std::string, CommandExtra> expected = {
         {"Basic Configuration > IF-MIB > IfX Table", CommandExtra::SessionV2c},
         {"Security Management > 802.1X > Configuration", CommandExtra::Dot1xMenuState},

@@ -1,5 +1,6 @@
-// Generic commands of the "Basic Configuration" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Basic Configuration" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -9,13 +10,14 @@ namespace {
 // Basic Configuration > Device Management > Device Information
 const NvSNMPVarDesc kDeviceInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.1.1.1", "Total Number Of Port", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.2", "Firmware Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.3", "Hardware Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.4", "Device MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.2", "Device Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.3", "Device Contact", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.11.70.5.2.1.1.4", "Web State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDeviceInformationPages[] = {
-    {nullptr, kDeviceInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kDeviceInformationLists[] = {
+    {nullptr, kDeviceInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Device Management > Alarm Control
@@ -25,8 +27,9 @@ const NvSNMPVarDesc kAlarmControl[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.1.3.3", "Temperature Alarm State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAlarmControlPages[] = {
-    {nullptr, kAlarmControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kAlarmControlLists[] = {
+    {nullptr, kAlarmControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Equipment Management > Unit information
@@ -36,8 +39,9 @@ const NvSNMPVarDesc kUnitInformation[] = {
     {"1.3.6.1.4.1.99321.12.11.1.9.3", "Management Current Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optManagementMode},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kUnitInformationPages[] = {
-    {nullptr, kUnitInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kUnitInformationLists[] = {
+    {nullptr, kUnitInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Equipment Management > Unit Table
@@ -56,8 +60,9 @@ const NvSNMPVarDesc kUnitTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.12", "Mgmt Priority", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kUnitTablePages[] = {
-    {nullptr, kUnitTable, MVT_FMV, 0, -1, {}},
+const GenericListSpec kUnitTableLists[] = {
+    {nullptr, kUnitTable, MVT_FMV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Equipment Management > Power Table
@@ -67,8 +72,9 @@ const NvSNMPVarDesc kPowerTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.6.1.3", "Power Status", SYNTAX_INTEGER, ACCESS_READONLY, &optPowerStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPowerTablePages[] = {
-    {nullptr, kPowerTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPowerTableLists[] = {
+    {nullptr, kPowerTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Equipment Management > Fan Table
@@ -78,8 +84,9 @@ const NvSNMPVarDesc kFanTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.7.1.3", "Fan Status", SYNTAX_INTEGER, ACCESS_READONLY, &optFanStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kFanTablePages[] = {
-    {nullptr, kFanTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kFanTableLists[] = {
+    {nullptr, kFanTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Basic Information
@@ -91,8 +98,9 @@ const NvSNMPVarDesc kBasicInformation[] = {
     {"1.3.6.1.4.1.99321.12.1.1.7", "Console Status", SYNTAX_INTEGER, ACCESS_READONLY, &optConsoleStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kBasicInformationPages[] = {
-    {nullptr, kBasicInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kBasicInformationLists[] = {
+    {nullptr, kBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > MIB Capabilities
@@ -103,8 +111,9 @@ const NvSNMPVarDesc kMIBCapabilities[] = {
     {"1.3.6.1.4.1.99321.12.1.1.2.1.4", "Type", SYNTAX_INTEGER, ACCESS_READONLY, &optFirmwareType},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMIBCapabilitiesPages[] = {
-    {nullptr, kMIBCapabilities, MVT_FMV, 1, -1, {}},
+const GenericListSpec kMIBCapabilitiesLists[] = {
+    {nullptr, kMIBCapabilities, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Basic Configuration
@@ -115,8 +124,9 @@ const NvSNMPVarDesc kBasicConfiguration[] = {
     {"1.3.6.1.4.1.99321.12.1.2.5", "Rs232 Port Config", SYNTAX_INTEGER, ACCESS_READWRITE, &optRs232PortConfig},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kBasicConfigurationPages[] = {
-    {nullptr, kBasicConfiguration, SVT_SV, 0, -1, {}},
+const GenericListSpec kBasicConfigurationLists[] = {
+    {nullptr, kBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Agent Supported Update Files
@@ -132,8 +142,9 @@ const NvSNMPVarDesc kAgentSupportedUpdateFiles[] = {
     {"1.3.6.1.4.1.99321.12.1.2.1.1.1.9", "Agent File Description", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAgentSupportedUpdateFilesPages[] = {
-    {nullptr, kAgentSupportedUpdateFiles, MVT_FMV, 1, -1, {}},
+const GenericListSpec kAgentSupportedUpdateFilesLists[] = {
+    {nullptr, kAgentSupportedUpdateFiles, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Agent Supported Config Files
@@ -143,8 +154,9 @@ const NvSNMPVarDesc kAgentSupportedConfigFiles[] = {
     {"1.3.6.1.4.1.99321.12.1.2.1.4", "Config File Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optFileControl},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAgentSupportedConfigFilesPages[] = {
-    {nullptr, kAgentSupportedConfigFiles, SVT_SV, 0, -1, {}},
+const GenericListSpec kAgentSupportedConfigFilesLists[] = {
+    {nullptr, kAgentSupportedConfigFiles, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > CPU Utilization
@@ -154,8 +166,9 @@ const NvSNMPVarDesc kCPUUtilization[] = {
     {"1.3.6.1.4.1.99321.12.1.1.6.3", "CPU Utilization Five Minutes", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCPUUtilizationPages[] = {
-    {nullptr, kCPUUtilization, SVT_SV, 0, -1, {}},
+const GenericListSpec kCPUUtilizationLists[] = {
+    {nullptr, kCPUUtilization, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Multiple Image Management
@@ -168,8 +181,9 @@ const NvSNMPVarDesc kMultipleImageManagement[] = {
     {"1.3.6.1.4.1.99321.12.1.2.7.1.6", "Image Start Action", SYNTAX_INTEGER, ACCESS_READWRITE, &optStartAction},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMultipleImageManagementPages[] = {
-    {nullptr, kMultipleImageManagement, MVT_FMV, 1, -1, {}},
+const GenericListSpec kMultipleImageManagementLists[] = {
+    {nullptr, kMultipleImageManagement, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Multiple Config Management > General Information
@@ -178,8 +192,9 @@ const NvSNMPVarDesc kGeneralInformation[] = {
     {"1.3.6.1.4.1.99321.12.1.2.8.3", "Boot Up Config ID", SYNTAX_INTEGER, ACCESS_READONLY, &optConfigControlId},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kGeneralInformationPages[] = {
-    {nullptr, kGeneralInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kGeneralInformationLists[] = {
+    {nullptr, kGeneralInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Multiple Config Management > Multiple Config Information
@@ -192,8 +207,9 @@ const NvSNMPVarDesc kMultipleConfigInformation[] = {
     {"1.3.6.1.4.1.99321.12.1.2.8.1.1.6", "Config Action", SYNTAX_INTEGER, ACCESS_READWRITE, &optConfigAction},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMultipleConfigInformationPages[] = {
-    {nullptr, kMultipleConfigInformation, MVT_FMV, 1, -1, {}},
+const GenericListSpec kMultipleConfigInformationLists[] = {
+    {nullptr, kMultipleConfigInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Severity Control Management
@@ -202,8 +218,9 @@ const NvSNMPVarDesc kSeverityControlManagement[] = {
     {"1.3.6.1.4.1.99321.12.1.2.9.2", "System Severity Log Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optSystemSeverity},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSeverityControlManagementPages[] = {
-    {nullptr, kSeverityControlManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kSeverityControlManagementLists[] = {
+    {nullptr, kSeverityControlManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > IP Proto-Configure
@@ -212,8 +229,9 @@ const NvSNMPVarDesc kIPProtoConfigure[] = {
     {"1.3.6.1.4.1.99321.12.1.3.2", "Agent IP Last Boot Address", SYNTAX_IPADDRESS, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIPProtoConfigurePages[] = {
-    {nullptr, kIPProtoConfigure, SVT_SV, 0, -1, {}},
+const GenericListSpec kIPProtoConfigureLists[] = {
+    {nullptr, kIPProtoConfigure, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Agent Management > Ping Test
@@ -226,8 +244,9 @@ const NvSNMPVarDesc kPingTest[] = {
     {"1.3.6.1.4.1.99321.12.1.4.6", "Ping Success Count", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPingTestPages[] = {
-    {nullptr, kPingTest, SVT_SV, 0, -1, {}},
+const GenericListSpec kPingTestLists[] = {
+    {nullptr, kPingTest, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > System Log > System Log State
@@ -235,8 +254,9 @@ const NvSNMPVarDesc kSystemLogState[] = {
     {"1.3.6.1.4.1.99321.12.12.1", "System Log Global State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSystemLogStatePages[] = {
-    {nullptr, kSystemLogState, SVT_SV, 0, -1, {}},
+const GenericListSpec kSystemLogStateLists[] = {
+    {nullptr, kSystemLogState, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Time Management > Current Time
@@ -246,11 +266,13 @@ const NvSNMPVarDesc kCurrentTime[] = {
     {"1.3.6.1.4.1.99321.12.10.3", "Time Source", SYNTAX_INTEGER, ACCESS_READONLY, &optTimeSource},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kCurrentTimeFormats[] = {
+const GenericFieldFormat kCurrentTimeFormats[] = {
     {1, "%s{l21}"},
+    {-1, nullptr},
 };
-const GenericPage kCurrentTimePages[] = {
-    {nullptr, kCurrentTime, SVT_SV, 0, -1, kCurrentTimeFormats},
+const GenericListSpec kCurrentTimeLists[] = {
+    {nullptr, kCurrentTime, SVT_SV, 0, -1, nullptr, nullptr, kCurrentTimeFormats},
+    {},
 };
 
 // Basic Configuration > Time Management > System Time
@@ -262,8 +284,9 @@ const NvSNMPVarDesc kSystemTime[] = {
     {"1.3.6.1.4.1.99321.12.10.10.3", "Time Zone Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSystemTimePages[] = {
-    {nullptr, kSystemTime, SVT_SV, 0, -1, {}},
+const GenericListSpec kSystemTimeLists[] = {
+    {nullptr, kSystemTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > Time Management > Network Time
@@ -275,8 +298,9 @@ const NvSNMPVarDesc kNetworkTime[] = {
     {"1.3.6.1.4.1.99321.12.10.11.5", "Time Source", SYNTAX_INTEGER, ACCESS_READONLY, &optTimeSource},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNetworkTimePages[] = {
-    {nullptr, kNetworkTime, SVT_SV, 0, -1, {}},
+const GenericListSpec kNetworkTimeLists[] = {
+    {nullptr, kNetworkTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > IF-MIB > IfX Table
@@ -303,8 +327,9 @@ const NvSNMPVarDesc kIfXTable[] = {
     {"1.3.6.1.2.1.31.1.1.1.19", "Counter Discontinuity Time", SYNTAX_TIMETICKS, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIfXTablePages[] = {
-    {nullptr, kIfXTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kIfXTableLists[] = {
+    {nullptr, kIfXTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > File System > Media Information
@@ -317,8 +342,9 @@ const NvSNMPVarDesc kMediaInformation[] = {
     {"1.3.6.1.4.1.99321.12.14.2.1.1.6", "FS Media Info Format", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMediaInformationPages[] = {
-    {nullptr, kMediaInformation, MVT_FMV, 1, -1, {}},
+const GenericListSpec kMediaInformationLists[] = {
+    {nullptr, kMediaInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > File System > Directory Path
@@ -326,8 +352,9 @@ const NvSNMPVarDesc kDirectoryPath[] = {
     {"1.3.6.1.4.1.99321.12.14.3.3.1", "FS Directory Path", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDirectoryPathPages[] = {
-    {nullptr, kDirectoryPath, SVT_SV, 0, -1, {}},
+const GenericListSpec kDirectoryPathLists[] = {
+    {nullptr, kDirectoryPath, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > File System > Directory Information
@@ -338,8 +365,9 @@ const NvSNMPVarDesc kDirectoryInformation[] = {
     {"1.3.6.1.4.1.99321.12.14.3.3.2.1.4", "FS Directory Size", SYNTAX_GUAGE, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDirectoryInformationPages[] = {
-    {nullptr, kDirectoryInformation, MVT_FMV, 1, -1, {}},
+const GenericListSpec kDirectoryInformationLists[] = {
+    {nullptr, kDirectoryInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > File System > File Control > File Rename
@@ -349,8 +377,9 @@ const NvSNMPVarDesc kFileRename[] = {
     {"1.3.6.1.4.1.99321.12.14.4.1.3", "FS File Rename Activity", SYNTAX_INTEGER, ACCESS_READWRITE, &optNoneStart},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kFileRenamePages[] = {
-    {nullptr, kFileRename, SVT_SV, 0, -1, {}},
+const GenericListSpec kFileRenameLists[] = {
+    {nullptr, kFileRename, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Basic Configuration > File System > File Control > File Delete
@@ -358,156 +387,73 @@ const NvSNMPVarDesc kFileDelete[] = {
     {"1.3.6.1.4.1.99321.12.14.4.2.1", "FS File Delete Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kFileDeletePages[] = {
-    {nullptr, kFileDelete, SVT_SV, 0, -1, {}},
+const GenericListSpec kFileDeleteLists[] = {
+    {nullptr, kFileDelete, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Basic Configuration > Device Management > Device Information",
-     "Device Information: ",
-     false, false, kDeviceInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Device Management > Alarm Control",
-     "Alarm Control: ",
-     false, false, kAlarmControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Equipment Management > Unit information",
-     "Unit information: ",
-     true, false, kUnitInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Equipment Management > Unit Table",
-     "Unit Table: ",
-     true, false, kUnitTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Equipment Management > Power Table",
-     "Power Table: ",
-     false, false, kPowerTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Equipment Management > Fan Table",
-     "Fan Table: ",
-     false, false, kFanTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Basic Information",
-     "Basic Information: ",
-     false, false, kBasicInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > MIB Capabilities",
-     "MIB Capabilities: ",
-     false, false, kMIBCapabilitiesPages,
-     {{SizeStep::Add, 100, true}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Basic Configuration",
-     "Basic Configuration: ",
-     false, false, kBasicConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Agent Supported Update Files",
-     "Agent Supported Update Files: ",
-     false, false, kAgentSupportedUpdateFilesPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Agent Supported Config Files",
-     "Agent Supported Config Files: ",
-     false, false, kAgentSupportedConfigFilesPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > CPU Utilization",
-     "CPU Utilization: ",
-     false, false, kCPUUtilizationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Multiple Image Management",
-     "Multiple Image Management: ",
-     true, false, kMultipleImageManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Multiple Config Management > General Information",
-     "General Information: ",
-     true, false, kGeneralInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Multiple Config Management > Multiple Config Information",
-     "Multiple Config Information: ",
-     true, false, kMultipleConfigInformationPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Severity Control Management",
-     "Severity Control Management: ",
-     false, false, kSeverityControlManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > IP Proto-Configure",
-     "IP Proto-Configure: ",
-     false, false, kIPProtoConfigurePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Agent Management > Ping Test",
-     "Ping Test: ",
-     true, false, kPingTestPages,
-     {{}, {SizeStep::Add, 20, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > System Log > System Log State",
-     "System Log State: ",
-     false, false, kSystemLogStatePages,
-     {{}, {SizeStep::Add, 20, true}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Time Management > Current Time",
-     "Current Time: ",
-     false, false, kCurrentTimePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Time Management > System Time",
-     "System Time: ",
-     false, false, kSystemTimePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > Time Management > Network Time",
-     "Network Time: ",
-     false, false, kNetworkTimePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > IF-MIB > IfX Table",
-     "IfX Table: ",
-     false, false, kIfXTablePages,
-     {{}, {SizeStep::Set, 450, false}, {}, false},
-     CommandExtra::SessionV2c},
-    {"Basic Configuration > File System > Media Information",
-     "Media Information: ",
-     false, false, kMediaInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > File System > Directory Path",
-     "Directory Path: ",
-     false, false, kDirectoryPathPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > File System > Directory Information",
-     "Directory Information: ",
-     false, false, kDirectoryInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > File System > File Control > File Rename",
-     "File Rename: ",
-     false, false, kFileRenamePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Basic Configuration > File System > File Control > File Delete",
-     "File Delete: ",
-     false, false, kFileDeletePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Basic Configuration > Device Management > Device Information", false, CommandExtra::None,
+     {"Device Information: ", GenericLayout::Editor, kDeviceInformationLists}},
+    {"Basic Configuration > Device Management > Alarm Control", false, CommandExtra::None,
+     {"Alarm Control: ", GenericLayout::Editor, kAlarmControlLists}},
+    {"Basic Configuration > Equipment Management > Unit information", true, CommandExtra::None,
+     {"Unit information: ", GenericLayout::Editor, kUnitInformationLists}},
+    {"Basic Configuration > Equipment Management > Unit Table", true, CommandExtra::None,
+     {"Unit Table: ", GenericLayout::Table, kUnitTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Equipment Management > Power Table", false, CommandExtra::None,
+     {"Power Table: ", GenericLayout::Table, kPowerTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Equipment Management > Fan Table", false, CommandExtra::None,
+     {"Fan Table: ", GenericLayout::Table, kFanTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Agent Management > Basic Information", false, CommandExtra::None,
+     {"Basic Information: ", GenericLayout::Editor, kBasicInformationLists}},
+    {"Basic Configuration > Agent Management > MIB Capabilities", false, CommandExtra::None,
+     {"MIB Capabilities: ", GenericLayout::Table, kMIBCapabilitiesLists, {{GenericSizeOp::AddWidth, 100, true}, {GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Agent Management > Basic Configuration", false, CommandExtra::None,
+     {"Basic Configuration: ", GenericLayout::Editor, kBasicConfigurationLists}},
+    {"Basic Configuration > Agent Management > Agent Supported Update Files", false, CommandExtra::None,
+     {"Agent Supported Update Files: ", GenericLayout::Table, kAgentSupportedUpdateFilesLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Agent Management > Agent Supported Config Files", false, CommandExtra::None,
+     {"Agent Supported Config Files: ", GenericLayout::Editor, kAgentSupportedConfigFilesLists}},
+    {"Basic Configuration > Agent Management > CPU Utilization", false, CommandExtra::None,
+     {"CPU Utilization: ", GenericLayout::Editor, kCPUUtilizationLists}},
+    {"Basic Configuration > Agent Management > Multiple Image Management", true, CommandExtra::None,
+     {"Multiple Image Management: ", GenericLayout::Table, kMultipleImageManagementLists}},
+    {"Basic Configuration > Agent Management > Multiple Config Management > General Information", true, CommandExtra::None,
+     {"General Information: ", GenericLayout::Editor, kGeneralInformationLists}},
+    {"Basic Configuration > Agent Management > Multiple Config Management > Multiple Config Information", true, CommandExtra::None,
+     {"Multiple Config Information: ", GenericLayout::Table, kMultipleConfigInformationLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Basic Configuration > Agent Management > Severity Control Management", false, CommandExtra::None,
+     {"Severity Control Management: ", GenericLayout::Editor, kSeverityControlManagementLists}},
+    {"Basic Configuration > Agent Management > IP Proto-Configure", false, CommandExtra::None,
+     {"IP Proto-Configure: ", GenericLayout::Editor, kIPProtoConfigureLists}},
+    {"Basic Configuration > Agent Management > Ping Test", true, CommandExtra::None,
+     {"Ping Test: ", GenericLayout::Editor, kPingTestLists, {{GenericSizeOp::AddHeight, 20, true}}}},
+    {"Basic Configuration > System Log > System Log State", false, CommandExtra::None,
+     {"System Log State: ", GenericLayout::Editor, kSystemLogStateLists, {{GenericSizeOp::AddHeight, 20, true}}}},
+    {"Basic Configuration > Time Management > Current Time", false, CommandExtra::None,
+     {"Current Time: ", GenericLayout::Editor, kCurrentTimeLists}},
+    {"Basic Configuration > Time Management > System Time", false, CommandExtra::None,
+     {"System Time: ", GenericLayout::Editor, kSystemTimeLists}},
+    {"Basic Configuration > Time Management > Network Time", false, CommandExtra::None,
+     {"Network Time: ", GenericLayout::Editor, kNetworkTimeLists}},
+    {"Basic Configuration > IF-MIB > IfX Table", false, CommandExtra::SessionV2c,
+     {"IfX Table: ", GenericLayout::Table, kIfXTableLists, {{GenericSizeOp::SetHeight, 450}}}},
+    {"Basic Configuration > File System > Media Information", false, CommandExtra::None,
+     {"Media Information: ", GenericLayout::Table, kMediaInformationLists}},
+    {"Basic Configuration > File System > Directory Path", false, CommandExtra::None,
+     {"Directory Path: ", GenericLayout::Editor, kDirectoryPathLists}},
+    {"Basic Configuration > File System > Directory Information", false, CommandExtra::None,
+     {"Directory Information: ", GenericLayout::Table, kDirectoryInformationLists}},
+    {"Basic Configuration > File System > File Control > File Rename", false, CommandExtra::None,
+     {"File Rename: ", GenericLayout::Editor, kFileRenameLists}},
+    {"Basic Configuration > File System > File Control > File Delete", false, CommandExtra::None,
+     {"File Delete: ", GenericLayout::Editor, kFileDeleteLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> basicConfigurationCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> basicConfigurationCommands() {
+    return kEntries;
 }

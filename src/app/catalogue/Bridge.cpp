@@ -1,5 +1,6 @@
-// Generic commands of the "Bridge" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Bridge" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -13,8 +14,9 @@ const NvSNMPVarDesc kInformation[] = {
     {"1.3.6.1.2.1.17.4.2", "Aging Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kInformationPages[] = {
-    {nullptr, kInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kInformationLists[] = {
+    {nullptr, kInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Bridge > Spanning Tree > Configuration Identification
@@ -23,8 +25,9 @@ const NvSNMPVarDesc kConfigurationIdentification[] = {
     {"1.3.6.1.4.1.99321.12.15.2.2", "Revision Level", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kConfigurationIdentificationPages[] = {
-    {nullptr, kConfigurationIdentification, SVT_SV, 0, -1, {}},
+const GenericListSpec kConfigurationIdentificationLists[] = {
+    {nullptr, kConfigurationIdentification, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Bridge > Spanning Tree > Instance Information
@@ -55,8 +58,9 @@ const NvSNMPVarDesc kInstanceInformation[] = {
     {"1.3.6.1.4.1.99321.12.15.2.3.1.24", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kInstanceInformationPages[] = {
-    {nullptr, kInstanceInformation, MVT_UMV, 1, 23, {}},
+const GenericListSpec kInstanceInformationLists[] = {
+    {nullptr, kInstanceInformation, MVT_UMV, 1, 23, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Bridge > Spanning Tree > Port MSTP Information
@@ -70,8 +74,9 @@ const NvSNMPVarDesc kPortMSTPInformation[] = {
     {"1.3.6.1.4.1.99321.12.15.2.5.1.7", "MST Port Role", SYNTAX_INTEGER, ACCESS_READONLY, &optMstPortRole},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortMSTPInformationPages[] = {
-    {nullptr, kPortMSTPInformation, MVT_UMV, 2, -1, {}},
+const GenericListSpec kPortMSTPInformationLists[] = {
+    {nullptr, kPortMSTPInformation, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Bridge > Spanning Tree > STP Port Table
@@ -101,42 +106,28 @@ const NvSNMPVarDesc kSTPPortTablePortConfiguration[] = {
     {"1.3.6.1.2.1.17.2.15.1.9", "Designated Port", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSTPPortTablePages[] = {
-    {"Port State", kSTPPortTablePortState, MVT_FMV, 1, -1, {}},
-    {"Port Configuration", kSTPPortTablePortConfiguration, MVT_UMV, 1, -1, {}},
+const GenericListSpec kSTPPortTableLists[] = {
+    {"Port State", kSTPPortTablePortState, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {"Port Configuration", kSTPPortTablePortConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Bridge > 802.1d  > Information",
-     "Information: ",
-     false, false, kInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Bridge > Spanning Tree > Configuration Identification",
-     "Configuration Identification: ",
-     false, false, kConfigurationIdentificationPages,
-     {{}, {SizeStep::Add, 20, true}, {}, false},
-     CommandExtra::None},
-    {"Bridge > Spanning Tree > Instance Information",
-     "Instance Information: ",
-     false, false, kInstanceInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Bridge > Spanning Tree > Port MSTP Information",
-     "Port MSTP Information: ",
-     false, false, kPortMSTPInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Bridge > Spanning Tree > STP Port Table",
-     "STP Port Table: ",
-     true, true, kSTPPortTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Bridge > 802.1d  > Information", false, CommandExtra::None,
+     {"Information: ", GenericLayout::Editor, kInformationLists}},
+    {"Bridge > Spanning Tree > Configuration Identification", false, CommandExtra::None,
+     {"Configuration Identification: ", GenericLayout::Editor, kConfigurationIdentificationLists, {{GenericSizeOp::AddHeight, 20, true}}}},
+    {"Bridge > Spanning Tree > Instance Information", false, CommandExtra::None,
+     {"Instance Information: ", GenericLayout::Table, kInstanceInformationLists}},
+    {"Bridge > Spanning Tree > Port MSTP Information", false, CommandExtra::None,
+     {"Port MSTP Information: ", GenericLayout::Table, kPortMSTPInformationLists}},
+    {"Bridge > Spanning Tree > STP Port Table", true, CommandExtra::None,
+     {"STP Port Table: ", GenericLayout::Pages, kSTPPortTableLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> bridgeCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> bridgeCommands() {
+    return kEntries;
 }

@@ -1,26 +1,12 @@
-#include "app/catalogue/GenericCommand.h"
+#include "app/catalogue/Catalogue.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
-
-int SizeStep::apply(int current, double scaleFactor) const {
-    int value = scaled ? static_cast<int>(std::trunc(scaleFactor * amount)) : amount;
-    switch (mode) {
-    case Set:
-        return value;
-    case Add:
-        return current + value;
-    case Keep:
-        break;
-    }
-    return current;
-}
 
 namespace {
 
-const std::vector<GenericCommand>& allCommands() {
-    static const std::vector<GenericCommand> all = [] {
+const std::vector<CatalogueEntry>& allEntries() {
+    static const std::vector<CatalogueEntry> all = [] {
         const std::array menus = {
             basicConfigurationCommands(),
             rmonCommands(),
@@ -33,7 +19,7 @@ const std::vector<GenericCommand>& allCommands() {
             singleIpCommands(),
             portPopupCommands(),
         };
-        std::vector<GenericCommand> v;
+        std::vector<CatalogueEntry> v;
         for (const auto& menu : menus)
             v.insert(v.end(), menu.begin(), menu.end());
         return v;
@@ -43,13 +29,20 @@ const std::vector<GenericCommand>& allCommands() {
 
 } // namespace
 
-std::span<const GenericCommand> genericCommands() {
-    return allCommands();
+std::span<const CatalogueEntry> catalogueEntries() {
+    return allEntries();
 }
 
-const GenericCommand* findGenericCommand(std::string_view path) {
-    for (const GenericCommand& c : allCommands())
-        if (path == c.path)
-            return &c;
+const CatalogueEntry* findCatalogueEntry(std::string_view path) {
+    for (const CatalogueEntry& e : allEntries())
+        if (path == e.path)
+            return &e;
     return nullptr;
+}
+
+int listCount(const GenericCommand& command) {
+    int n = 0;
+    while (command.lists && command.lists[n].table)
+        ++n;
+    return n;
 }

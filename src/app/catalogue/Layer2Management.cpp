@@ -1,5 +1,6 @@
-// Generic commands of the "Layer 2 Management" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Layer 2 Management" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -12,8 +13,9 @@ const NvSNMPVarDesc kMulticastFilter[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.2.1.1.2", "Mode", SYNTAX_INTEGER, ACCESS_READWRITE, &optMulticastFilterMode},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMulticastFilterPages[] = {
-    {nullptr, kMulticastFilter, MVT_FMV, 1, -1, {}},
+const GenericListSpec kMulticastFilterLists[] = {
+    {nullptr, kMulticastFilter, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > Jumbo Frame Ctrl
@@ -22,8 +24,9 @@ const NvSNMPVarDesc kJumboFrameCtrl[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.4", "Jumbo Frame Max Size", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kJumboFrameCtrlPages[] = {
-    {nullptr, kJumboFrameCtrl, SVT_SV, 0, -1, {}},
+const GenericListSpec kJumboFrameCtrlLists[] = {
+    {nullptr, kJumboFrameCtrl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > Port Information Table
@@ -37,8 +40,9 @@ const NvSNMPVarDesc kPortInformationTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.7", "Port Info Error Disable Reason", SYNTAX_INTEGER, ACCESS_READONLY, &optErrorDisableReason},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortInformationTablePages[] = {
-    {nullptr, kPortInformationTable, MVT_FMV, 2, -1, {}},
+const GenericListSpec kPortInformationTableLists[] = {
+    {nullptr, kPortInformationTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > Port Control Table
@@ -53,8 +57,9 @@ const NvSNMPVarDesc kPortControlTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.8", "MAC Notify State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortControlTablePages[] = {
-    {nullptr, kPortControlTable, MVT_FMV, 2, -1, {}},
+const GenericListSpec kPortControlTableLists[] = {
+    {nullptr, kPortControlTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > Trunk Basic Information
@@ -64,8 +69,9 @@ const NvSNMPVarDesc kTrunkBasicInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.9.3", "Trunk Algorithm", SYNTAX_INTEGER, ACCESS_READWRITE, &optTrunkAlgorithm},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kTrunkBasicInformationPages[] = {
-    {nullptr, kTrunkBasicInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kTrunkBasicInformationLists[] = {
+    {nullptr, kTrunkBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > LACP Port Table
@@ -74,8 +80,9 @@ const NvSNMPVarDesc kLACPPortTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.9.5.1.2", "LACP Port State", SYNTAX_INTEGER, ACCESS_READWRITE, &optLacpMode},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kLACPPortTablePages[] = {
-    {nullptr, kLACPPortTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kLACPPortTableLists[] = {
+    {nullptr, kLACPPortTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Port Management > Port Security Management > Port Security Table
@@ -86,8 +93,9 @@ const NvSNMPVarDesc kPortSecurityTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.7.1.1.4", "Security Mode", SYNTAX_INTEGER, ACCESS_READWRITE, &optSecurityMode},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortSecurityTablePages[] = {
-    {nullptr, kPortSecurityTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPortSecurityTableLists[] = {
+    {nullptr, kPortSecurityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > QoS Management > QoS Control
@@ -96,8 +104,9 @@ const NvSNMPVarDesc kQoSControl[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.6.6", "QoS Scheduling Mechanism", SYNTAX_INTEGER, ACCESS_READONLY, &optSchedulingMechanism},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kQoSControlPages[] = {
-    {nullptr, kQoSControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kQoSControlLists[] = {
+    {nullptr, kQoSControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > QoS Management > Bandwidth Control Table
@@ -107,8 +116,9 @@ const NvSNMPVarDesc kBandwidthControlTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.6.1.1.3", "Bandwidth Control Rx Rate", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kBandwidthControlTablePages[] = {
-    {nullptr, kBandwidthControlTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kBandwidthControlTableLists[] = {
+    {nullptr, kBandwidthControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > QoS Management > SchedulingTable
@@ -118,8 +128,9 @@ const NvSNMPVarDesc kSchedulingTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.6.2.1.3", "Max Latency", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSchedulingTablePages[] = {
-    {nullptr, kSchedulingTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kSchedulingTableLists[] = {
+    {nullptr, kSchedulingTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > QoS Management > 802.1p User Priority Table
@@ -128,8 +139,9 @@ const NvSNMPVarDesc kDot1pUserPriorityTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.6.3.1.2", "Traffic Class", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDot1pUserPriorityTablePages[] = {
-    {nullptr, kDot1pUserPriorityTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kDot1pUserPriorityTableLists[] = {
+    {nullptr, kDot1pUserPriorityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > QoS Management > 802.1p Default Priority Table
@@ -138,8 +150,9 @@ const NvSNMPVarDesc kDot1pDefaultPriorityTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.6.4.1.2", "Default Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDot1pDefaultPriorityTablePages[] = {
-    {nullptr, kDot1pDefaultPriorityTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kDot1pDefaultPriorityTableLists[] = {
+    {nullptr, kDot1pDefaultPriorityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > IGMP Snooping Management > IGMP Management
@@ -148,8 +161,9 @@ const NvSNMPVarDesc kIGMPManagement[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.11.2", "Multicast Router Only State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIGMPManagementPages[] = {
-    {nullptr, kIGMPManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kIGMPManagementLists[] = {
+    {nullptr, kIGMPManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > IGMP Snooping Management > IGMP Control Table
@@ -168,8 +182,9 @@ const NvSNMPVarDesc kIGMPControlTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.11.3.1.12", "IGMP Fast Leave State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisable2Enable3},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIGMPControlTablePages[] = {
-    {nullptr, kIGMPControlTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kIGMPControlTableLists[] = {
+    {nullptr, kIGMPControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > IGMP Snooping Management > IGMP Information 
@@ -181,8 +196,9 @@ const NvSNMPVarDesc kIGMPInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.11.5.1.5", "Reports", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIGMPInformationPages[] = {
-    {nullptr, kIGMPInformation, MVT_FMV, 2, -1, {}},
+const GenericListSpec kIGMPInformationLists[] = {
+    {nullptr, kIGMPInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > Packet Storm Management > Packet Storm Control Table
@@ -198,8 +214,9 @@ const NvSNMPVarDesc kPacketStormControlTable[] = {
     {"1.3.6.1.4.1.99321.12.25.3.1.1.9", "Storm Control Shutdown Forever", SYNTAX_INTEGER, ACCESS_READWRITE, &optYesNo},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPacketStormControlTablePages[] = {
-    {nullptr, kPacketStormControlTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPacketStormControlTableLists[] = {
+    {nullptr, kPacketStormControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > CPU Filter Control
@@ -207,8 +224,9 @@ const NvSNMPVarDesc kCPUFilterControl[] = {
     {"1.3.6.1.4.1.99321.12.9.1.1", "CPU Interface Filter State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCPUFilterControlPages[] = {
-    {nullptr, kCPUFilterControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kCPUFilterControlLists[] = {
+    {nullptr, kCPUFilterControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)
@@ -223,13 +241,15 @@ const NvSNMPVarDesc kEthernetMaskCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.4.1.1.8", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kEthernetMaskCPUFilterFormats[] = {
+const GenericFieldFormat kEthernetMaskCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {3, "%s{l12}"},
     {4, "%s{l12}"},
+    {-1, nullptr},
 };
-const GenericPage kEthernetMaskCPUFilterPages[] = {
-    {nullptr, kEthernetMaskCPUFilter, MVT_UMV, 1, 7, kEthernetMaskCPUFilterFormats},
+const GenericListSpec kEthernetMaskCPUFilterLists[] = {
+    {nullptr, kEthernetMaskCPUFilter, MVT_UMV, 1, 7, kRowStatusCreate, kRowStatusDestroy, kEthernetMaskCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > Ethernet Rule (CPU Filter)
@@ -247,15 +267,17 @@ const NvSNMPVarDesc kEthernetRuleCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.5.1.1.11", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kEthernetRuleCPUFilterFormats[] = {
+const GenericFieldFormat kEthernetRuleCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {1, "%i{n1x100l3}"},
     {3, "%s{l12}"},
     {4, "%s{l12}"},
     {6, "%s{l4}"},
+    {-1, nullptr},
 };
-const GenericPage kEthernetRuleCPUFilterPages[] = {
-    {nullptr, kEthernetRuleCPUFilter, MVT_UMV, 2, 10, kEthernetRuleCPUFilterFormats},
+const GenericListSpec kEthernetRuleCPUFilterLists[] = {
+    {nullptr, kEthernetRuleCPUFilter, MVT_UMV, 2, 10, kRowStatusCreate, kRowStatusDestroy, kEthernetRuleCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > IP Mask (CPU Filter)
@@ -281,7 +303,7 @@ const NvSNMPVarDesc kIPMaskCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.4.2.1.19", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kIPMaskCPUFilterFormats[] = {
+const GenericFieldFormat kIPMaskCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {3, "%s{l16}"},
     {4, "%s{l16}"},
@@ -290,9 +312,11 @@ const NvFieldFormatEntry kIPMaskCPUFilterFormats[] = {
     {14, "%i{n0x63l2}"},
     {16, "%i{n0x255l3}"},
     {17, "%s{l8}"},
+    {-1, nullptr},
 };
-const GenericPage kIPMaskCPUFilterPages[] = {
-    {nullptr, kIPMaskCPUFilter, MVT_UMV, 1, 18, kIPMaskCPUFilterFormats},
+const GenericListSpec kIPMaskCPUFilterLists[] = {
+    {nullptr, kIPMaskCPUFilter, MVT_UMV, 1, 18, kRowStatusCreate, kRowStatusDestroy, kIPMaskCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > IP Rule (CPU Filter)
@@ -317,7 +341,7 @@ const NvSNMPVarDesc kIPRuleCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.5.2.1.18", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kIPRuleCPUFilterFormats[] = {
+const GenericFieldFormat kIPRuleCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {1, "%i{n1x100l3}"},
     {3, "%s{l16}"},
@@ -330,9 +354,11 @@ const NvFieldFormatEntry kIPRuleCPUFilterFormats[] = {
     {11, "%i{n0x63l2}"},
     {12, "%i{n0x255l3}"},
     {13, "%s{l8}"},
+    {-1, nullptr},
 };
-const GenericPage kIPRuleCPUFilterPages[] = {
-    {nullptr, kIPRuleCPUFilter, MVT_UMV, 2, 17, kIPRuleCPUFilterFormats},
+const GenericListSpec kIPRuleCPUFilterLists[] = {
+    {nullptr, kIPRuleCPUFilter, MVT_UMV, 2, 17, kRowStatusCreate, kRowStatusDestroy, kIPRuleCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > Packet Content Mask (CPU Filter)
@@ -346,16 +372,18 @@ const NvSNMPVarDesc kPacketContentMaskCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.4.3.1.7", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kPacketContentMaskCPUFilterFormats[] = {
+const GenericFieldFormat kPacketContentMaskCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {1, "%s{l32}"},
     {2, "%s{l32}"},
     {3, "%s{l32}"},
     {4, "%s{l32}"},
     {5, "%s{l32}"},
+    {-1, nullptr},
 };
-const GenericPage kPacketContentMaskCPUFilterPages[] = {
-    {nullptr, kPacketContentMaskCPUFilter, MVT_UMV, 1, 6, kPacketContentMaskCPUFilterFormats},
+const GenericListSpec kPacketContentMaskCPUFilterLists[] = {
+    {nullptr, kPacketContentMaskCPUFilter, MVT_UMV, 1, 6, kRowStatusCreate, kRowStatusDestroy, kPacketContentMaskCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)
@@ -373,7 +401,7 @@ const NvSNMPVarDesc kPacketContentRuleCPUFilter[] = {
     {"1.3.6.1.4.1.99321.12.9.5.3.1.11", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kPacketContentRuleCPUFilterFormats[] = {
+const GenericFieldFormat kPacketContentRuleCPUFilterFormats[] = {
     {0, "%i{n1x5l1}"},
     {1, "%i{n1x100l3}"},
     {2, "%s{l32}"},
@@ -381,9 +409,11 @@ const NvFieldFormatEntry kPacketContentRuleCPUFilterFormats[] = {
     {4, "%s{l32}"},
     {5, "%s{l32}"},
     {6, "%s{l32}"},
+    {-1, nullptr},
 };
-const GenericPage kPacketContentRuleCPUFilterPages[] = {
-    {nullptr, kPacketContentRuleCPUFilter, MVT_UMV, 2, 10, kPacketContentRuleCPUFilterFormats},
+const GenericListSpec kPacketContentRuleCPUFilterLists[] = {
+    {nullptr, kPacketContentRuleCPUFilter, MVT_UMV, 2, 10, kRowStatusCreate, kRowStatusDestroy, kPacketContentRuleCPUFilterFormats},
+    {},
 };
 
 // Layer 2 Management > 802.3 ad > Aggregator Table
@@ -401,8 +431,9 @@ const NvSNMPVarDesc kAggregatorTable[] = {
     {"1.3.6.1.4.1.99321.12.4.1.1.1.1.11", "Aggregator Collector Max Delay", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAggregatorTablePages[] = {
-    {nullptr, kAggregatorTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kAggregatorTableLists[] = {
+    {nullptr, kAggregatorTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > 802.3 ad > Aggregator Port List
@@ -411,8 +442,9 @@ const NvSNMPVarDesc kAggregatorPortList[] = {
     {"1.3.6.1.4.1.99321.12.4.1.1.2.1.1", "Aggregator Port List", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAggregatorPortListPages[] = {
-    {nullptr, kAggregatorPortList, MVT_FMV, 1, -1, {}},
+const GenericListSpec kAggregatorPortListLists[] = {
+    {nullptr, kAggregatorPortList, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > MLD Snooping > Management
@@ -422,8 +454,9 @@ const NvSNMPVarDesc kManagement[] = {
     {"1.3.6.1.4.1.99321.12.34.3.1", "MLD Snooping Max Groups", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kManagementPages[] = {
-    {nullptr, kManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kManagementLists[] = {
+    {nullptr, kManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 2 Management > MLD Snooping > Control
@@ -442,151 +475,71 @@ const NvSNMPVarDesc kControl[] = {
     {"1.3.6.1.4.1.99321.12.34.3.2.1.12", "Report Suppression", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisableEnable},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kControlPages[] = {
-    {nullptr, kControl, MVT_UMV, 1, -1, {}},
+const GenericListSpec kControlLists[] = {
+    {nullptr, kControl, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Layer 2 Management > Multicast Filter",
-     "Multicast Filter: ",
-     false, false, kMulticastFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {SizeStep::Set, 180, false}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > Jumbo Frame Ctrl",
-     "Jumbo Frame Ctrl: ",
-     false, false, kJumboFrameCtrlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > Port Information Table",
-     "Port Information Table: ",
-     false, false, kPortInformationTablePages,
-     {{}, {SizeStep::Set, 450, true}, {SizeStep::Add, 50, true}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > Port Control Table",
-     "Port Control Table:",
-     false, false, kPortControlTablePages,
-     {{}, {SizeStep::Set, 450, true}, {SizeStep::Add, 82, true}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > Trunk Basic Information",
-     "Trunk Basic Information: ",
-     false, false, kTrunkBasicInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > LACP Port Table",
-     "LACP Port Table: ",
-     false, false, kLACPPortTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Port Management > Port Security Management > Port Security Table",
-     "Port Security Table: ",
-     false, false, kPortSecurityTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > QoS Management > QoS Control",
-     "QoS Control: ",
-     false, false, kQoSControlPages,
-     {{}, {SizeStep::Add, 20, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > QoS Management > Bandwidth Control Table",
-     "Bandwidth Control Table: ",
-     false, false, kBandwidthControlTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > QoS Management > SchedulingTable",
-     "SchedulingTable: ",
-     false, false, kSchedulingTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > QoS Management > 802.1p User Priority Table",
-     "802.1p User Priority Table: ",
-     false, false, kDot1pUserPriorityTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > QoS Management > 802.1p Default Priority Table",
-     nullptr,
-     false, false, kDot1pDefaultPriorityTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Management",
-     "IGMP Management: ",
-     false, false, kIGMPManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Control Table",
-     "IGMP Control Table: ",
-     false, false, kIGMPControlTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > IGMP Snooping Management > IGMP Information ",
-     "IGMP Information : ",
-     false, false, kIGMPInformationPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > Packet Storm Management > Packet Storm Control Table",
-     "Packet Storm Control Table: ",
-     false, false, kPacketStormControlTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > CPU Filter Control",
-     "CPU Filter Control: ",
-     false, false, kCPUFilterControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)",
-     "Ethernet Mask (CPU Filter): ",
-     false, false, kEthernetMaskCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > Ethernet Rule (CPU Filter)",
-     "Ethernet Rule (CPU Filter): ",
-     false, false, kEthernetRuleCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > IP Mask (CPU Filter)",
-     "IP Mask (CPU Filter): ",
-     false, false, kIPMaskCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > IP Rule (CPU Filter)",
-     "IP Rule (CPU Filter): ",
-     false, false, kIPRuleCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > Packet Content Mask (CPU Filter)",
-     "Packet Content Mask (CPU Filter): ",
-     false, false, kPacketContentMaskCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)",
-     "Packet Content Rule (CPU Filter): ",
-     false, false, kPacketContentRuleCPUFilterPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > 802.3 ad > Aggregator Table",
-     "Aggregator Table: ",
-     false, false, kAggregatorTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > 802.3 ad > Aggregator Port List",
-     "Aggregator Port List: ",
-     false, false, kAggregatorPortListPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > MLD Snooping > Management",
-     "Management: ",
-     false, false, kManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 2 Management > MLD Snooping > Control",
-     "Control: ",
-     false, false, kControlPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Layer 2 Management > Multicast Filter", false, CommandExtra::None,
+     {"Multicast Filter: ", GenericLayout::Table, kMulticastFilterLists, {{GenericSizeOp::SetHeight, 450, true}, {GenericSizeOp::SetValueColumn, 180}}}},
+    {"Layer 2 Management > Port Management > Jumbo Frame Ctrl", false, CommandExtra::None,
+     {"Jumbo Frame Ctrl: ", GenericLayout::Editor, kJumboFrameCtrlLists}},
+    {"Layer 2 Management > Port Management > Port Information Table", false, CommandExtra::None,
+     {"Port Information Table: ", GenericLayout::Table, kPortInformationTableLists, {{GenericSizeOp::SetHeight, 450, true}, {GenericSizeOp::AddValueColumn, 50, true}}}},
+    {"Layer 2 Management > Port Management > Port Control Table", false, CommandExtra::None,
+     {"Port Control Table:", GenericLayout::Table, kPortControlTableLists, {{GenericSizeOp::SetHeight, 450, true}, {GenericSizeOp::AddValueColumn, 82, true}}}},
+    {"Layer 2 Management > Port Management > Trunk Basic Information", false, CommandExtra::None,
+     {"Trunk Basic Information: ", GenericLayout::Editor, kTrunkBasicInformationLists}},
+    {"Layer 2 Management > Port Management > LACP Port Table", false, CommandExtra::None,
+     {"LACP Port Table: ", GenericLayout::Table, kLACPPortTableLists}},
+    {"Layer 2 Management > Port Management > Port Security Management > Port Security Table", false, CommandExtra::None,
+     {"Port Security Table: ", GenericLayout::Table, kPortSecurityTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > QoS Management > QoS Control", false, CommandExtra::None,
+     {"QoS Control: ", GenericLayout::Editor, kQoSControlLists, {{GenericSizeOp::AddHeight, 20, true}}}},
+    {"Layer 2 Management > QoS Management > Bandwidth Control Table", false, CommandExtra::None,
+     {"Bandwidth Control Table: ", GenericLayout::Table, kBandwidthControlTableLists}},
+    {"Layer 2 Management > QoS Management > SchedulingTable", false, CommandExtra::None,
+     {"SchedulingTable: ", GenericLayout::Table, kSchedulingTableLists}},
+    {"Layer 2 Management > QoS Management > 802.1p User Priority Table", false, CommandExtra::None,
+     {"802.1p User Priority Table: ", GenericLayout::Table, kDot1pUserPriorityTableLists}},
+    {"Layer 2 Management > QoS Management > 802.1p Default Priority Table", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kDot1pDefaultPriorityTableLists}},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Management", false, CommandExtra::None,
+     {"IGMP Management: ", GenericLayout::Editor, kIGMPManagementLists}},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Control Table", false, CommandExtra::None,
+     {"IGMP Control Table: ", GenericLayout::Table, kIGMPControlTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > IGMP Snooping Management > IGMP Information ", false, CommandExtra::None,
+     {"IGMP Information : ", GenericLayout::Table, kIGMPInformationLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > Packet Storm Management > Packet Storm Control Table", false, CommandExtra::None,
+     {"Packet Storm Control Table: ", GenericLayout::Table, kPacketStormControlTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > CPU Filter Control", false, CommandExtra::None,
+     {"CPU Filter Control: ", GenericLayout::Editor, kCPUFilterControlLists}},
+    {"Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)", false, CommandExtra::None,
+     {"Ethernet Mask (CPU Filter): ", GenericLayout::Table, kEthernetMaskCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > Ethernet Rule (CPU Filter)", false, CommandExtra::None,
+     {"Ethernet Rule (CPU Filter): ", GenericLayout::Table, kEthernetRuleCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > IP Mask (CPU Filter)", false, CommandExtra::None,
+     {"IP Mask (CPU Filter): ", GenericLayout::Table, kIPMaskCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > IP Rule (CPU Filter)", false, CommandExtra::None,
+     {"IP Rule (CPU Filter): ", GenericLayout::Table, kIPRuleCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > Packet Content Mask (CPU Filter)", false, CommandExtra::None,
+     {"Packet Content Mask (CPU Filter): ", GenericLayout::Table, kPacketContentMaskCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)", false, CommandExtra::None,
+     {"Packet Content Rule (CPU Filter): ", GenericLayout::Table, kPacketContentRuleCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > 802.3 ad > Aggregator Table", false, CommandExtra::None,
+     {"Aggregator Table: ", GenericLayout::Table, kAggregatorTableLists}},
+    {"Layer 2 Management > 802.3 ad > Aggregator Port List", false, CommandExtra::None,
+     {"Aggregator Port List: ", GenericLayout::Table, kAggregatorPortListLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 2 Management > MLD Snooping > Management", false, CommandExtra::None,
+     {"Management: ", GenericLayout::Editor, kManagementLists}},
+    {"Layer 2 Management > MLD Snooping > Control", false, CommandExtra::None,
+     {"Control: ", GenericLayout::Table, kControlLists, {{GenericSizeOp::SetHeight, 450, true}}}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> layer2ManagementCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> layer2ManagementCommands() {
+    return kEntries;
 }

@@ -1,5 +1,6 @@
-// Generic commands of the "Layer 3 Management" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Layer 3 Management" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -17,8 +18,9 @@ const NvSNMPVarDesc kDeviceCtrl[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.1.1.7", "IP Forwarding State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDeviceCtrlPages[] = {
-    {nullptr, kDeviceCtrl, SVT_SV, 0, -1, {}},
+const GenericListSpec kDeviceCtrlLists[] = {
+    {nullptr, kDeviceCtrl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > MD5 Information 
@@ -28,12 +30,14 @@ const NvSNMPVarDesc kMD5Information[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.4.1.3", "MD5 Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kMD5InformationFormats[] = {
+const GenericFieldFormat kMD5InformationFormats[] = {
     {0, "%i{n1x255l3}"},
     {1, "%s{l16}"},
+    {-1, nullptr},
 };
-const GenericPage kMD5InformationPages[] = {
-    {nullptr, kMD5Information, MVT_UMV, 1, 2, kMD5InformationFormats},
+const GenericListSpec kMD5InformationLists[] = {
+    {nullptr, kMD5Information, MVT_UMV, 1, 2, kRowStatusCreate, kRowStatusDestroy, kMD5InformationFormats},
+    {},
 };
 
 // Layer 3 Management > IP Management > ARP Aging Time
@@ -41,8 +45,9 @@ const NvSNMPVarDesc kARPAgingTime[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.2.3", "ARP Aging Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kARPAgingTimePages[] = {
-    {nullptr, kARPAgingTime, SVT_SV, 0, -1, {}},
+const GenericListSpec kARPAgingTimeLists[] = {
+    {nullptr, kARPAgingTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > IP Management > IP Forwarding Table
@@ -53,8 +58,9 @@ const NvSNMPVarDesc kIPForwardingTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.2.2.1.1.4", "Type", SYNTAX_INTEGER, ACCESS_READONLY, &optOtherStaticDynamic},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIPForwardingTablePages[] = {
-    {nullptr, kIPForwardingTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kIPForwardingTableLists[] = {
+    {nullptr, kIPForwardingTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > DHCP Basic Configuration
@@ -67,8 +73,9 @@ const NvSNMPVarDesc kDHCPBasicConfiguration[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.3.1.6", "Relay DHCP Option82 Policy", SYNTAX_INTEGER, ACCESS_READWRITE, &optOption82Policy},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDHCPBasicConfigurationPages[] = {
-    {nullptr, kDHCPBasicConfiguration, SVT_SV, 0, -1, {}},
+const GenericListSpec kDHCPBasicConfigurationLists[] = {
+    {nullptr, kDHCPBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > DNS Basic Configuration
@@ -80,8 +87,9 @@ const NvSNMPVarDesc kDNSBasicConfiguration[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.3.2.5", "Relay DNS Static Table State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDNSBasicConfigurationPages[] = {
-    {nullptr, kDNSBasicConfiguration, SVT_SV, 0, -1, {}},
+const GenericListSpec kDNSBasicConfigurationLists[] = {
+    {nullptr, kDNSBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > Route Preference Table
@@ -95,8 +103,9 @@ const NvSNMPVarDesc kRoutePreferenceTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.9.7", "Local Preference", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kRoutePreferenceTablePages[] = {
-    {nullptr, kRoutePreferenceTable, SVT_SV, 0, -1, {}},
+const GenericListSpec kRoutePreferenceTableLists[] = {
+    {nullptr, kRoutePreferenceTable, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > Policy Route
@@ -108,8 +117,9 @@ const NvSNMPVarDesc kPolicyRoute[] = {
     {"1.3.6.1.4.1.99321.12.32.3.1.1.5", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPolicyRoutePages[] = {
-    {nullptr, kPolicyRoute, MVT_UMV, 1, 4, {}},
+const GenericListSpec kPolicyRouteLists[] = {
+    {nullptr, kPolicyRoute, MVT_UMV, 1, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Layer 3 Management > RIP2 (RFC1724)
@@ -137,10 +147,11 @@ const NvSNMPVarDesc kRIP2RFC1724RoutingConfiguration[] = {
     {"1.3.6.1.2.1.23.3.1.8", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kRIP2RFC1724Pages[] = {
-    {"RIP2 Globals", kRIP2RFC1724RIP2Globals, SVT_SV, 0, -1, {}},
-    {"Routing Information", kRIP2RFC1724RoutingInformation, MVT_FMV, 1, -1, {}},
-    {"Routing Configuration", kRIP2RFC1724RoutingConfiguration, MVT_UMV, 1, -1, {}},
+const GenericListSpec kRIP2RFC1724Lists[] = {
+    {"RIP2 Globals", kRIP2RFC1724RIP2Globals, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {"Routing Information", kRIP2RFC1724RoutingInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {"Routing Configuration", kRIP2RFC1724RoutingConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > OSPF (RFC1850) > Area Info
@@ -169,10 +180,11 @@ const NvSNMPVarDesc kAreaInfoAreaAggregate[] = {
     {"1.3.6.1.2.1.14.14.1.6", "Effect", SYNTAX_INTEGER, ACCESS_READWRITE, &optAreaRangeEffect},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAreaInfoPages[] = {
-    {"Area Information", kAreaInfoAreaInformation, MVT_UMV, 1, -1, {}},
-    {"Area Range", kAreaInfoAreaRange, MVT_UMV, 2, -1, {}},
-    {"Area Aggregate", kAreaInfoAreaAggregate, MVT_UMV, 4, -1, {}},
+const GenericListSpec kAreaInfoLists[] = {
+    {"Area Information", kAreaInfoAreaInformation, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {"Area Range", kAreaInfoAreaRange, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {"Area Aggregate", kAreaInfoAreaAggregate, MVT_UMV, 4, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > OSPF (RFC1850) > Lsdb  Info
@@ -200,9 +212,10 @@ const NvSNMPVarDesc kLsdbInfoExternalLinkStateDatabase[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.13.2.1.10", "Forwarding Address", SYNTAX_IPADDRESS, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kLsdbInfoPages[] = {
-    {"Link State Database", kLsdbInfoLinkStateDatabase, MVT_FMV, 4, -1, {}},
-    {"External Link State Database", kLsdbInfoExternalLinkStateDatabase, MVT_FMV, 3, -1, {}},
+const GenericListSpec kLsdbInfoLists[] = {
+    {"Link State Database", kLsdbInfoLinkStateDatabase, MVT_FMV, 4, -1, nullptr, nullptr, nullptr},
+    {"External Link State Database", kLsdbInfoExternalLinkStateDatabase, MVT_FMV, 3, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > OSPF (RFC1850) > Interface Table
@@ -231,14 +244,16 @@ const NvSNMPVarDesc kInterfaceTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.8.1.22", "Metric", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kInterfaceTableFormats[] = {
+const GenericFieldFormat kInterfaceTableFormats[] = {
     {5, "%i{n0x255l3}"},
     {8, "%i{n1x65535l5}"},
     {9, "%i{n1x65535l5}"},
     {10, "%i{n1x65535l5}"},
+    {-1, nullptr},
 };
-const GenericPage kInterfaceTablePages[] = {
-    {nullptr, kInterfaceTable, MVT_UMV, 2, -1, kInterfaceTableFormats},
+const GenericListSpec kInterfaceTableLists[] = {
+    {nullptr, kInterfaceTable, MVT_UMV, 2, -1, nullptr, nullptr, kInterfaceTableFormats},
+    {},
 };
 
 // Layer 3 Management > OSPF (RFC1850) > Virtual Interface Table
@@ -257,7 +272,7 @@ const NvSNMPVarDesc kVirtualInterfaceTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.7.1.12", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kVirtualInterfaceTableFormats[] = {
+const GenericFieldFormat kVirtualInterfaceTableFormats[] = {
     {0, "%s{l16}"},
     {1, "%s{l16}"},
     {2, "%i{n0x3600l4}"},
@@ -266,9 +281,11 @@ const NvFieldFormatEntry kVirtualInterfaceTableFormats[] = {
     {5, "%i{n0x2147483647l10}"},
     {9, "%s{l256}"},
     {10, "%i{n0x255l3}"},
+    {-1, nullptr},
 };
-const GenericPage kVirtualInterfaceTablePages[] = {
-    {nullptr, kVirtualInterfaceTable, MVT_UMV, 2, 11, kVirtualInterfaceTableFormats},
+const GenericListSpec kVirtualInterfaceTableLists[] = {
+    {nullptr, kVirtualInterfaceTable, MVT_UMV, 2, 11, kRowStatusCreate, kRowStatusDestroy, kVirtualInterfaceTableFormats},
+    {},
 };
 
 // Layer 3 Management > VRRP (RFC2787) > VRRP Control
@@ -276,8 +293,9 @@ const NvSNMPVarDesc kVRRPControl[] = {
     {"1.3.6.1.2.1.68.1.2", "Notification Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kVRRPControlPages[] = {
-    {nullptr, kVRRPControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kVRRPControlLists[] = {
+    {nullptr, kVRRPControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > VRRP (RFC2787) > VRRP Operation
@@ -300,8 +318,9 @@ const NvSNMPVarDesc kVRRPOperation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.14.1.1.16", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kVRRPOperationPages[] = {
-    {nullptr, kVRRPOperation, MVT_UMV, 2, 15, {}},
+const GenericListSpec kVRRPOperationLists[] = {
+    {nullptr, kVRRPOperation, MVT_UMV, 2, 15, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Layer 3 Management > VRRP (RFC2787) > Virtual Route Address
@@ -312,8 +331,9 @@ const NvSNMPVarDesc kVirtualRouteAddress[] = {
     {"1.3.6.1.2.1.68.1.4.1.2", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kVirtualRouteAddressPages[] = {
-    {nullptr, kVirtualRouteAddress, MVT_UMV, 3, 3, {}},
+const GenericListSpec kVirtualRouteAddressLists[] = {
+    {nullptr, kVirtualRouteAddress, MVT_UMV, 3, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Layer 3 Management > VRRP (RFC2787) > VRRP Error Statistics
@@ -323,8 +343,9 @@ const NvSNMPVarDesc kVRRPErrorStatistics[] = {
     {"1.3.6.1.2.1.68.2.3", "VRID Errors", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kVRRPErrorStatisticsPages[] = {
-    {nullptr, kVRRPErrorStatistics, SVT_SV, 0, -1, {}},
+const GenericListSpec kVRRPErrorStatisticsLists[] = {
+    {nullptr, kVRRPErrorStatistics, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > VRRP (RFC2787) > Virtual Route Statistics
@@ -345,8 +366,9 @@ const NvSNMPVarDesc kVirtualRouteStatistics[] = {
     {"1.3.6.1.2.1.68.2.4.1.12", "Packet Length Errors", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kVirtualRouteStatisticsPages[] = {
-    {nullptr, kVirtualRouteStatistics, MVT_FMV, 2, -1, {}},
+const GenericListSpec kVirtualRouteStatisticsLists[] = {
+    {nullptr, kVirtualRouteStatistics, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Cbsr Information
@@ -355,8 +377,9 @@ const NvSNMPVarDesc kPIMCbsrInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.1.2", "Cbsr Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMCbsrInformationPages[] = {
-    {nullptr, kPIMCbsrInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kPIMCbsrInformationLists[] = {
+    {nullptr, kPIMCbsrInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Cbsr Table
@@ -365,8 +388,9 @@ const NvSNMPVarDesc kPIMCbsrTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.1.3.1.2", "Cbsr State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMCbsrTablePages[] = {
-    {nullptr, kPIMCbsrTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPIMCbsrTableLists[] = {
+    {nullptr, kPIMCbsrTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Candidate RP  Management
@@ -376,8 +400,9 @@ const NvSNMPVarDesc kPIMCandidateRPManagement[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.2.3", "Candidate RP Wildcard Prefix Count", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMCandidateRPManagementPages[] = {
-    {nullptr, kPIMCandidateRPManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kPIMCandidateRPManagementLists[] = {
+    {nullptr, kPIMCandidateRPManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Stp Management
@@ -386,8 +411,9 @@ const NvSNMPVarDesc kPIMStpManagement[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.3.2", "RP SPT Switchover", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMStpManagementPages[] = {
-    {nullptr, kPIMStpManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kPIMStpManagementLists[] = {
+    {nullptr, kPIMStpManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Register Checksum Including Data Table
@@ -396,8 +422,9 @@ const NvSNMPVarDesc kPIMRegisterChecksumIncludingDataTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.4.1.2", "Register Checksum Including Data", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMRegisterChecksumIncludingDataTablePages[] = {
-    {nullptr, kPIMRegisterChecksumIncludingDataTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPIMRegisterChecksumIncludingDataTableLists[] = {
+    {nullptr, kPIMRegisterChecksumIncludingDataTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Information Management
@@ -406,8 +433,9 @@ const NvSNMPVarDesc kPIMInformationManagement[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.5.2", "Register Suppression Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMInformationManagementPages[] = {
-    {nullptr, kPIMInformationManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kPIMInformationManagementLists[] = {
+    {nullptr, kPIMInformationManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Information Table
@@ -416,8 +444,9 @@ const NvSNMPVarDesc kPIMInformationTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.5.3.1.2", "DR Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMInformationTablePages[] = {
-    {nullptr, kPIMInformationTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPIMInformationTableLists[] = {
+    {nullptr, kPIMInformationTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > PIM > PIM Static RP Table
@@ -428,8 +457,9 @@ const NvSNMPVarDesc kPIMStaticRPTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.11.6.1.4", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optInvalidValid},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPIMStaticRPTablePages[] = {
-    {nullptr, kPIMStaticRPTable, MVT_UMV, 2, -1, {}},
+const GenericListSpec kPIMStaticRPTableLists[] = {
+    {nullptr, kPIMStaticRPTable, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Layer 3 Management > IGMP > Interface Table
@@ -445,8 +475,9 @@ const NvSNMPVarDesc kIGMPInterfaceTable[] = {
     {"1.3.6.1.4.1.99321.12.18.1.4.1.9", "Joins", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kIGMPInterfaceTablePages[] = {
-    {nullptr, kIGMPInterfaceTable, MVT_UMV, 1, 3, {}},
+const GenericListSpec kIGMPInterfaceTableLists[] = {
+    {nullptr, kIGMPInterfaceTable, MVT_UMV, 1, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Layer 3 Management > IGMP > Cache Table
@@ -461,156 +492,73 @@ const NvSNMPVarDesc kCacheTable[] = {
     {"1.3.6.1.4.1.99321.12.18.1.6.1.8", "Version1 Host Timer", SYNTAX_TIMETICKS, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCacheTablePages[] = {
-    {nullptr, kCacheTable, MVT_FMV, 2, -1, {}},
+const GenericListSpec kCacheTableLists[] = {
+    {nullptr, kCacheTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Layer 3 Management > Device Ctrl",
-     "Device Ctrl: ",
-     false, false, kDeviceCtrlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > MD5 Information ",
-     "MD5 Information : ",
-     false, false, kMD5InformationPages,
-     {{}, {SizeStep::Add, -80, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > IP Management > ARP Aging Time",
-     "ARP Aging Time: ",
-     false, false, kARPAgingTimePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > IP Management > IP Forwarding Table",
-     "IP Forwarding Table: ",
-     false, false, kIPForwardingTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > DHCP Basic Configuration",
-     "DHCP Basic Configuration: ",
-     false, false, kDHCPBasicConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > DNS Basic Configuration",
-     nullptr,
-     false, false, kDNSBasicConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > Route Preference Table",
-     "Route Preference Table: ",
-     false, false, kRoutePreferenceTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > Policy Route",
-     "Policy Route: ",
-     false, false, kPolicyRoutePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > RIP2 (RFC1724)",
-     "RIP2: ",
-     false, true, kRIP2RFC1724Pages,
-     {{SizeStep::Set, 500, false}, {SizeStep::Set, 500, false}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > OSPF (RFC1850) > Area Info",
-     nullptr,
-     false, true, kAreaInfoPages,
-     {{}, {SizeStep::Set, 450, false}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > OSPF (RFC1850) > Lsdb  Info",
-     nullptr,
-     false, true, kLsdbInfoPages,
-     {{SizeStep::Set, 600, false}, {SizeStep::Set, 400, false}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > OSPF (RFC1850) > Interface Table",
-     nullptr,
-     false, false, kInterfaceTablePages,
-     {{}, {SizeStep::Add, -50, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > OSPF (RFC1850) > Virtual Interface Table",
-     nullptr,
-     false, false, kVirtualInterfaceTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > VRRP (RFC2787) > VRRP Control",
-     "VRRP Control: ",
-     false, false, kVRRPControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > VRRP (RFC2787) > VRRP Operation",
-     "VRRP Operation: ",
-     false, false, kVRRPOperationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > VRRP (RFC2787) > Virtual Route Address",
-     "Virtual Route Address: ",
-     false, false, kVirtualRouteAddressPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > VRRP (RFC2787) > VRRP Error Statistics",
-     "VRRP Error Statistics: ",
-     false, false, kVRRPErrorStatisticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > VRRP (RFC2787) > Virtual Route Statistics",
-     "Virtual Route Statistics: ",
-     false, false, kVirtualRouteStatisticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Cbsr Information",
-     "PIM Cbsr Information: ",
-     true, false, kPIMCbsrInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Cbsr Table",
-     "PIM Cbsr Table: ",
-     true, false, kPIMCbsrTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Candidate RP  Management",
-     "PIM Candidate RP  Management: ",
-     true, false, kPIMCandidateRPManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Stp Management",
-     "PIM Stp Management: ",
-     true, false, kPIMStpManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Register Checksum Including Data Table",
-     "PIM Register Checksum Including Data Table: ",
-     true, false, kPIMRegisterChecksumIncludingDataTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Information Management",
-     "PIM Information Management: ",
-     true, false, kPIMInformationManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Information Table",
-     "PIM Information Table: ",
-     true, false, kPIMInformationTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > PIM > PIM Static RP Table",
-     "PIM Static RP Table: ",
-     true, false, kPIMStaticRPTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > IGMP > Interface Table",
-     nullptr,
-     false, false, kIGMPInterfaceTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Layer 3 Management > IGMP > Cache Table",
-     "Cache Table: ",
-     false, false, kCacheTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Layer 3 Management > Device Ctrl", false, CommandExtra::None,
+     {"Device Ctrl: ", GenericLayout::Editor, kDeviceCtrlLists}},
+    {"Layer 3 Management > MD5 Information ", false, CommandExtra::None,
+     {"MD5 Information : ", GenericLayout::Table, kMD5InformationLists, {{GenericSizeOp::AddHeight, -80, true}}}},
+    {"Layer 3 Management > IP Management > ARP Aging Time", false, CommandExtra::None,
+     {"ARP Aging Time: ", GenericLayout::Editor, kARPAgingTimeLists}},
+    {"Layer 3 Management > IP Management > IP Forwarding Table", false, CommandExtra::None,
+     {"IP Forwarding Table: ", GenericLayout::Table, kIPForwardingTableLists}},
+    {"Layer 3 Management > DHCP Basic Configuration", false, CommandExtra::None,
+     {"DHCP Basic Configuration: ", GenericLayout::Editor, kDHCPBasicConfigurationLists}},
+    {"Layer 3 Management > DNS Basic Configuration", false, CommandExtra::None,
+     {nullptr, GenericLayout::Editor, kDNSBasicConfigurationLists}},
+    {"Layer 3 Management > Route Preference Table", false, CommandExtra::None,
+     {"Route Preference Table: ", GenericLayout::Editor, kRoutePreferenceTableLists}},
+    {"Layer 3 Management > Policy Route", false, CommandExtra::None,
+     {"Policy Route: ", GenericLayout::Table, kPolicyRouteLists}},
+    {"Layer 3 Management > RIP2 (RFC1724)", false, CommandExtra::None,
+     {"RIP2: ", GenericLayout::Pages, kRIP2RFC1724Lists, {{GenericSizeOp::SetWidth, 500}, {GenericSizeOp::SetHeight, 500}}}},
+    {"Layer 3 Management > OSPF (RFC1850) > Area Info", false, CommandExtra::None,
+     {nullptr, GenericLayout::Pages, kAreaInfoLists, {{GenericSizeOp::SetHeight, 450}}}},
+    {"Layer 3 Management > OSPF (RFC1850) > Lsdb  Info", false, CommandExtra::None,
+     {nullptr, GenericLayout::Pages, kLsdbInfoLists, {{GenericSizeOp::SetWidth, 600}, {GenericSizeOp::SetHeight, 400}}}},
+    {"Layer 3 Management > OSPF (RFC1850) > Interface Table", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kInterfaceTableLists, {{GenericSizeOp::AddHeight, -50, true}}}},
+    {"Layer 3 Management > OSPF (RFC1850) > Virtual Interface Table", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kVirtualInterfaceTableLists}},
+    {"Layer 3 Management > VRRP (RFC2787) > VRRP Control", false, CommandExtra::None,
+     {"VRRP Control: ", GenericLayout::Editor, kVRRPControlLists}},
+    {"Layer 3 Management > VRRP (RFC2787) > VRRP Operation", false, CommandExtra::None,
+     {"VRRP Operation: ", GenericLayout::Table, kVRRPOperationLists}},
+    {"Layer 3 Management > VRRP (RFC2787) > Virtual Route Address", false, CommandExtra::None,
+     {"Virtual Route Address: ", GenericLayout::Table, kVirtualRouteAddressLists}},
+    {"Layer 3 Management > VRRP (RFC2787) > VRRP Error Statistics", false, CommandExtra::None,
+     {"VRRP Error Statistics: ", GenericLayout::Editor, kVRRPErrorStatisticsLists}},
+    {"Layer 3 Management > VRRP (RFC2787) > Virtual Route Statistics", false, CommandExtra::None,
+     {"Virtual Route Statistics: ", GenericLayout::Table, kVirtualRouteStatisticsLists}},
+    {"Layer 3 Management > PIM > PIM Cbsr Information", true, CommandExtra::None,
+     {"PIM Cbsr Information: ", GenericLayout::Editor, kPIMCbsrInformationLists}},
+    {"Layer 3 Management > PIM > PIM Cbsr Table", true, CommandExtra::None,
+     {"PIM Cbsr Table: ", GenericLayout::Table, kPIMCbsrTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 3 Management > PIM > PIM Candidate RP  Management", true, CommandExtra::None,
+     {"PIM Candidate RP  Management: ", GenericLayout::Editor, kPIMCandidateRPManagementLists}},
+    {"Layer 3 Management > PIM > PIM Stp Management", true, CommandExtra::None,
+     {"PIM Stp Management: ", GenericLayout::Editor, kPIMStpManagementLists}},
+    {"Layer 3 Management > PIM > PIM Register Checksum Including Data Table", true, CommandExtra::None,
+     {"PIM Register Checksum Including Data Table: ", GenericLayout::Table, kPIMRegisterChecksumIncludingDataTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 3 Management > PIM > PIM Information Management", true, CommandExtra::None,
+     {"PIM Information Management: ", GenericLayout::Editor, kPIMInformationManagementLists}},
+    {"Layer 3 Management > PIM > PIM Information Table", true, CommandExtra::None,
+     {"PIM Information Table: ", GenericLayout::Table, kPIMInformationTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 3 Management > PIM > PIM Static RP Table", true, CommandExtra::None,
+     {"PIM Static RP Table: ", GenericLayout::Table, kPIMStaticRPTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"Layer 3 Management > IGMP > Interface Table", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kIGMPInterfaceTableLists}},
+    {"Layer 3 Management > IGMP > Cache Table", false, CommandExtra::None,
+     {"Cache Table: ", GenericLayout::Table, kCacheTableLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> layer3ManagementCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> layer3ManagementCommands() {
+    return kEntries;
 }

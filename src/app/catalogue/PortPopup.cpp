@@ -1,5 +1,6 @@
-// Generic commands of the port pop-up menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the port pop-up menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -15,8 +16,9 @@ const NvSNMPVarDesc kPortPopupPortInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.7", "Port Info Error Disable Reason", SYNTAX_INTEGER, ACCESS_READONLY, &optErrorDisableReason},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortPopupPortInformationPages[] = {
-    {nullptr, kPortPopupPortInformation, MVT_SV, 0, -1, {}},
+const GenericListSpec kPortPopupPortInformationLists[] = {
+    {nullptr, kPortPopupPortInformation, MVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // PortInfoPopupMenu > Port Configuration
@@ -29,26 +31,21 @@ const NvSNMPVarDesc kPortPopupPortConfiguration[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.8", "MAC Notify State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortPopupPortConfigurationPages[] = {
-    {nullptr, kPortPopupPortConfiguration, MVT_SV, 0, -1, {}},
+const GenericListSpec kPortPopupPortConfigurationLists[] = {
+    {nullptr, kPortPopupPortConfiguration, MVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"PortInfoPopupMenu > Port Information",
-     "Port Information: ",
-     false, false, kPortPopupPortInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"PortInfoPopupMenu > Port Configuration",
-     "Port Configuration: ",
-     false, false, kPortPopupPortConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"PortInfoPopupMenu > Port Information", false, CommandExtra::None,
+     {"Port Information: ", GenericLayout::Editor, kPortPopupPortInformationLists}},
+    {"PortInfoPopupMenu > Port Configuration", false, CommandExtra::None,
+     {"Port Configuration: ", GenericLayout::Editor, kPortPopupPortConfigurationLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> portPopupCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> portPopupCommands() {
+    return kEntries;
 }

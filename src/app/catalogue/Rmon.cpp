@@ -1,5 +1,6 @@
-// Generic commands of the "RMON" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "RMON" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -11,8 +12,9 @@ const NvSNMPVarDesc kRMONControl[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.1.2.4", "RMON State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kRMONControlPages[] = {
-    {nullptr, kRMONControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kRMONControlLists[] = {
+    {nullptr, kRMONControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // RMON > Probe Config > Net Configuration
@@ -22,8 +24,9 @@ const NvSNMPVarDesc kNetConfiguration[] = {
     {"1.3.6.1.2.1.16.19.11.1.3", "Status", SYNTAX_INTEGER, ACCESS_READONLY, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNetConfigurationPages[] = {
-    {nullptr, kNetConfiguration, MVT_FMV, 0, -1, {}},
+const GenericListSpec kNetConfigurationLists[] = {
+    {nullptr, kNetConfiguration, MVT_FMV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // RMON > Probe Config > Net Default Gateway
@@ -31,31 +34,23 @@ const NvSNMPVarDesc kNetDefaultGateway[] = {
     {"1.3.6.1.2.1.16.19.12", "Default Gateway", SYNTAX_IPADDRESS, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNetDefaultGatewayPages[] = {
-    {nullptr, kNetDefaultGateway, SVT_SV, 0, -1, {}},
+const GenericListSpec kNetDefaultGatewayLists[] = {
+    {nullptr, kNetDefaultGateway, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"RMON > RMON Control",
-     "RMON Control: ",
-     false, false, kRMONControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::RmonMenuStateOnClose},
-    {"RMON > Probe Config > Net Configuration",
-     "Net Configuration: ",
-     false, false, kNetConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"RMON > Probe Config > Net Default Gateway",
-     "Net Default Gateway: ",
-     false, false, kNetDefaultGatewayPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"RMON > RMON Control", false, CommandExtra::RmonMenuStateOnClose,
+     {"RMON Control: ", GenericLayout::Editor, kRMONControlLists}},
+    {"RMON > Probe Config > Net Configuration", false, CommandExtra::None,
+     {"Net Configuration: ", GenericLayout::Table, kNetConfigurationLists}},
+    {"RMON > Probe Config > Net Default Gateway", false, CommandExtra::None,
+     {"Net Default Gateway: ", GenericLayout::Editor, kNetDefaultGatewayLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> rmonCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> rmonCommands() {
+    return kEntries;
 }

@@ -1,5 +1,6 @@
-// Generic commands of the "Security Management" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Security Management" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -12,8 +13,9 @@ const NvSNMPVarDesc kAuthenticationModeSetting[] = {
     {"1.3.6.1.4.1.99321.12.3.1.2", "Device Authentication Mode", SYNTAX_INTEGER, ACCESS_READWRITE, &optDeviceAuthMode},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAuthenticationModeSettingPages[] = {
-    {nullptr, kAuthenticationModeSetting, SVT_SV, 0, -1, {}},
+const GenericListSpec kAuthenticationModeSettingLists[] = {
+    {nullptr, kAuthenticationModeSetting, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Configuration
@@ -21,8 +23,9 @@ const NvSNMPVarDesc kConfiguration[] = {
     {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kConfigurationPages[] = {
-    {nullptr, kConfiguration, SVT_SV, 0, -1, {}},
+const GenericListSpec kConfigurationLists[] = {
+    {nullptr, kConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Port Table
@@ -34,8 +37,9 @@ const NvSNMPVarDesc kDot1XPortTable[] = {
     {"1.0.8802.1.1.1.1.1.2.1.5", "Reauthenticate", SYNTAX_INTEGER, ACCESS_READWRITE, &optTrueFalse},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDot1XPortTablePages[] = {
-    {nullptr, kDot1XPortTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kDot1XPortTableLists[] = {
+    {nullptr, kDot1XPortTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Port Configuration
@@ -57,8 +61,9 @@ const NvSNMPVarDesc kPortConfiguration[] = {
     {"1.0.8802.1.1.1.1.2.1.1.14", "Key Transmission Enabled", SYNTAX_INTEGER, ACCESS_READWRITE, &optTrueFalse},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortConfigurationPages[] = {
-    {nullptr, kPortConfiguration, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPortConfigurationLists[] = {
+    {nullptr, kPortConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Port Statistics
@@ -78,8 +83,9 @@ const NvSNMPVarDesc kPortStatistics[] = {
     {"1.0.8802.1.1.1.1.2.2.1.12", "Last EAPOL Frame Source", SYNTAX_MACADDRESS, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortStatisticsPages[] = {
-    {nullptr, kPortStatistics, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPortStatisticsLists[] = {
+    {nullptr, kPortStatistics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Port Diagnostics
@@ -105,8 +111,9 @@ const NvSNMPVarDesc kPortDiagnostics[] = {
     {"1.0.8802.1.1.1.1.2.3.1.18", "Backend Auth Fails", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortDiagnosticsPages[] = {
-    {nullptr, kPortDiagnostics, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPortDiagnosticsLists[] = {
+    {nullptr, kPortDiagnostics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > Port Session Statistics
@@ -123,8 +130,9 @@ const NvSNMPVarDesc kPortSessionStatistics[] = {
     {"1.0.8802.1.1.1.1.2.4.1.9", "Session User Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortSessionStatisticsPages[] = {
-    {nullptr, kPortSessionStatistics, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPortSessionStatisticsLists[] = {
+    {nullptr, kPortSessionStatistics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > MAC Base Authentication > State Table
@@ -136,8 +144,9 @@ const NvSNMPVarDesc kStateTable[] = {
     {"1.3.6.1.4.1.99321.12.3.6.1.1.5", "Control Led Port Status", SYNTAX_INTEGER, ACCESS_READONLY, &optPortAuthStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kStateTablePages[] = {
-    {nullptr, kStateTable, MVT_FMV, 2, -1, {}},
+const GenericListSpec kStateTableLists[] = {
+    {nullptr, kStateTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > 802.1X > MAC Base Authentication > Session Information
@@ -155,8 +164,9 @@ const NvSNMPVarDesc kSessionInformation[] = {
     {"1.3.6.1.4.1.99321.12.3.6.4.1.9", "Session User Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSessionInformationPages[] = {
-    {nullptr, kSessionInformation, MVT_FMV, 2, -1, {}},
+const GenericListSpec kSessionInformationLists[] = {
+    {nullptr, kSessionInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > RADIUS Management > Authentication Information
@@ -165,8 +175,9 @@ const NvSNMPVarDesc kAuthenticationInformation[] = {
     {"1.3.6.1.2.1.67.1.2.1.1.2", "Client Identifier", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAuthenticationInformationPages[] = {
-    {nullptr, kAuthenticationInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kAuthenticationInformationLists[] = {
+    {nullptr, kAuthenticationInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > RADIUS Management > Authentication Table
@@ -188,8 +199,9 @@ const NvSNMPVarDesc kAuthenticationTable[] = {
     {"1.3.6.1.2.1.67.1.2.1.1.3.1.15", "Packets Dropped", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAuthenticationTablePages[] = {
-    {nullptr, kAuthenticationTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kAuthenticationTableLists[] = {
+    {nullptr, kAuthenticationTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > RADIUS Management > Accounting Control > Basic Information
@@ -198,8 +210,9 @@ const NvSNMPVarDesc kAccountingControlBasicInformation[] = {
     {"1.3.6.1.2.1.67.2.2.1.1.2", "Client Identifier", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAccountingControlBasicInformationPages[] = {
-    {nullptr, kAccountingControlBasicInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kAccountingControlBasicInformationLists[] = {
+    {nullptr, kAccountingControlBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > RADIUS Management > Accounting Control > Server Table
@@ -219,8 +232,9 @@ const NvSNMPVarDesc kServerTable[] = {
     {"1.3.6.1.2.1.67.2.2.1.1.3.1.13", "Packets Dropped", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kServerTablePages[] = {
-    {nullptr, kServerTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kServerTableLists[] = {
+    {nullptr, kServerTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > AAC > AAC Control
@@ -228,8 +242,9 @@ const NvSNMPVarDesc kAACControl[] = {
     {"1.3.6.1.4.1.99321.12.5.1.1", "AAC Authentication Admin State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAACControlPages[] = {
-    {nullptr, kAACControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kAACControlLists[] = {
+    {nullptr, kAACControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > AAC > AAC Information
@@ -242,8 +257,9 @@ const NvSNMPVarDesc kAACInformation[] = {
     {"1.3.6.1.4.1.99321.12.5.8.3", "AAC Method List Count", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAACInformationPages[] = {
-    {nullptr, kAACInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kAACInformationLists[] = {
+    {nullptr, kAACInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > AAC > Login Information
@@ -258,8 +274,9 @@ const NvSNMPVarDesc kLoginInformation[] = {
     {"1.3.6.1.4.1.99321.12.5.7.2.4", "HTTP Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kLoginInformationPages[] = {
-    {nullptr, kLoginInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kLoginInformationLists[] = {
+    {nullptr, kLoginInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > AAC > Server Group
@@ -284,8 +301,9 @@ const NvSNMPVarDesc kServerGroup[] = {
     {"1.3.6.1.4.1.99321.12.5.9.1.18", "AAC Server Group Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kServerGroupPages[] = {
-    {nullptr, kServerGroup, MVT_UMV, 1, 17, {}},
+const GenericListSpec kServerGroupLists[] = {
+    {nullptr, kServerGroup, MVT_UMV, 1, 17, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // Security Management > SSH > SSH Management
@@ -299,8 +317,9 @@ const NvSNMPVarDesc kSSHManagement[] = {
     {"1.3.6.1.4.1.99321.12.6.1.7", "SSH Listened Port", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSSHManagementPages[] = {
-    {nullptr, kSSHManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kSSHManagementLists[] = {
+    {nullptr, kSSHManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSH > Diffie Hellman Algorithm
@@ -308,8 +327,9 @@ const NvSNMPVarDesc kDiffieHellmanAlgorithm[] = {
     {"1.3.6.1.4.1.99321.12.6.3.4", "Diffie Hellman Group1 SHA1", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDiffieHellmanAlgorithmPages[] = {
-    {nullptr, kDiffieHellmanAlgorithm, SVT_SV, 0, -1, {}},
+const GenericListSpec kDiffieHellmanAlgorithmLists[] = {
+    {nullptr, kDiffieHellmanAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSH > Encryption Algorithm
@@ -330,8 +350,9 @@ const NvSNMPVarDesc kEncryptionAlgorithm[] = {
     {"1.3.6.1.4.1.99321.12.6.3.5.2", "Public Key DSA", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kEncryptionAlgorithmPages[] = {
-    {nullptr, kEncryptionAlgorithm, SVT_SV, 0, -1, {}},
+const GenericListSpec kEncryptionAlgorithmLists[] = {
+    {nullptr, kEncryptionAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSH > Authentication Method
@@ -341,8 +362,9 @@ const NvSNMPVarDesc kAuthenticationMethod[] = {
     {"1.3.6.1.4.1.99321.12.6.3.2.3", "Host Based Authentication", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAuthenticationMethodPages[] = {
-    {nullptr, kAuthenticationMethod, SVT_SV, 0, -1, {}},
+const GenericListSpec kAuthenticationMethodLists[] = {
+    {nullptr, kAuthenticationMethod, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSH > HMAC Algorithm
@@ -351,8 +373,9 @@ const NvSNMPVarDesc kHMACAlgorithm[] = {
     {"1.3.6.1.4.1.99321.12.6.3.3.2", "HMAC MD5", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kHMACAlgorithmPages[] = {
-    {nullptr, kHMACAlgorithm, SVT_SV, 0, -1, {}},
+const GenericListSpec kHMACAlgorithmLists[] = {
+    {nullptr, kHMACAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSH > Public Key Algorithm
@@ -361,8 +384,9 @@ const NvSNMPVarDesc kPublicKeyAlgorithm[] = {
     {"1.3.6.1.4.1.99321.12.6.3.5.2", "Public Key DSA", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPublicKeyAlgorithmPages[] = {
-    {nullptr, kPublicKeyAlgorithm, SVT_SV, 0, -1, {}},
+const GenericListSpec kPublicKeyAlgorithmLists[] = {
+    {nullptr, kPublicKeyAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > SSL > SSL Certificate File
@@ -374,8 +398,9 @@ const NvSNMPVarDesc kSSLCertificateFile[] = {
     {"1.3.6.1.4.1.99321.12.7.2.5", "Certificate File Show Satus", SYNTAX_INTEGER, ACCESS_READONLY, &optCertificateKeyType},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSSLCertificateFilePages[] = {
-    {nullptr, kSSLCertificateFile, SVT_SV, 0, -1, {}},
+const GenericListSpec kSSLCertificateFileLists[] = {
+    {nullptr, kSSLCertificateFile, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > Safeguard_Engine > Global Management
@@ -383,8 +408,9 @@ const NvSNMPVarDesc kGlobalManagement[] = {
     {"1.3.6.1.4.1.99321.12.19.1.1", "Safeguard Global State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kGlobalManagementPages[] = {
-    {nullptr, kGlobalManagement, SVT_SV, 0, -1, {}},
+const GenericListSpec kGlobalManagementLists[] = {
+    {nullptr, kGlobalManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > Safeguard_Engine > ARP Storm Control
@@ -392,8 +418,9 @@ const NvSNMPVarDesc kARPStormControl[] = {
     {"1.3.6.1.4.1.99321.12.19.3.1", "ARP Storm Action", SYNTAX_INTEGER, ACCESS_READWRITE, &optNormalIgnoreArp},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kARPStormControlPages[] = {
-    {nullptr, kARPStormControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kARPStormControlLists[] = {
+    {nullptr, kARPStormControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > IP-MAC Bind > Binding Control
@@ -402,8 +429,9 @@ const NvSNMPVarDesc kBindingControl[] = {
     {"1.3.6.1.4.1.99321.12.23.1.2", "ACL Mode State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kBindingControlPages[] = {
-    {nullptr, kBindingControl, SVT_SV, 0, -1, {}},
+const GenericListSpec kBindingControlLists[] = {
+    {nullptr, kBindingControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Security Management > IP-MAC Bind > Port Information
@@ -412,156 +440,73 @@ const NvSNMPVarDesc kPortInformation[] = {
     {"1.3.6.1.4.1.99321.12.23.3.2.1.2", "State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortInformationPages[] = {
-    {nullptr, kPortInformation, MVT_UMV, 1, -1, {}},
+const GenericListSpec kPortInformationLists[] = {
+    {nullptr, kPortInformation, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Security Management > Authentication Mode Setting",
-     "Authentication Mode Setting: ",
-     false, false, kAuthenticationModeSettingPages,
-     {{}, {SizeStep::Add, 10, true}, {SizeStep::Set, 142, true}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > Configuration",
-     "802.1X Configuration: ",
-     false, false, kConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::Dot1xMenuState},
-    {"Security Management > 802.1X > Port Table",
-     "Port Table: ",
-     false, false, kDot1XPortTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > Port Configuration",
-     "Port Configuration: ",
-     false, false, kPortConfigurationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > Port Statistics",
-     "Port Statistics: ",
-     false, false, kPortStatisticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > Port Diagnostics",
-     "Port Diagnostics: ",
-     false, false, kPortDiagnosticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > Port Session Statistics",
-     "Port Session Statistics: ",
-     false, false, kPortSessionStatisticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > MAC Base Authentication > State Table",
-     "State Table: ",
-     false, false, kStateTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > 802.1X > MAC Base Authentication > Session Information",
-     "Session Information: ",
-     false, false, kSessionInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > RADIUS Management > Authentication Information",
-     "Authentication Information: ",
-     false, false, kAuthenticationInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > RADIUS Management > Authentication Table",
-     "Authentication Table: ",
-     false, false, kAuthenticationTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > RADIUS Management > Accounting Control > Basic Information",
-     "Basic Information: ",
-     false, false, kAccountingControlBasicInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > RADIUS Management > Accounting Control > Server Table",
-     "Server Table: ",
-     false, false, kServerTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > AAC > AAC Control",
-     "AAC Control: ",
-     false, false, kAACControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > AAC > AAC Information",
-     "AAC Information: ",
-     false, false, kAACInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > AAC > Login Information",
-     "Login Information: ",
-     false, false, kLoginInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > AAC > Server Group",
-     "Server Group: ",
-     false, false, kServerGroupPages,
-     {{}, {}, {}, true},
-     CommandExtra::None},
-    {"Security Management > SSH > SSH Management",
-     "SSH Management: ",
-     false, false, kSSHManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSH > Diffie Hellman Algorithm",
-     "Diffie Hellman Algorithm: ",
-     true, false, kDiffieHellmanAlgorithmPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSH > Encryption Algorithm",
-     "Encryption Algorithm: ",
-     false, false, kEncryptionAlgorithmPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSH > Authentication Method",
-     "Authentication Method: ",
-     false, false, kAuthenticationMethodPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSH > HMAC Algorithm",
-     "HMAC Algorithm: ",
-     true, false, kHMACAlgorithmPages,
-     {{}, {SizeStep::Add, 15, true}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSH > Public Key Algorithm",
-     "Public Key Algorithm: ",
-     true, false, kPublicKeyAlgorithmPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > SSL > SSL Certificate File",
-     "SSL Certificate File: ",
-     false, false, kSSLCertificateFilePages,
-     {{}, {SizeStep::Add, 20, true}, {}, false},
-     CommandExtra::None},
-    {"Security Management > Safeguard_Engine > Global Management",
-     "Global Management: ",
-     false, false, kGlobalManagementPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > Safeguard_Engine > ARP Storm Control",
-     "ARP Storm Control: ",
-     true, false, kARPStormControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > IP-MAC Bind > Binding Control",
-     "Binding Control: ",
-     false, false, kBindingControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Security Management > IP-MAC Bind > Port Information",
-     "Port Information: ",
-     false, false, kPortInformationPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Security Management > Authentication Mode Setting", false, CommandExtra::None,
+     {"Authentication Mode Setting: ", GenericLayout::Editor, kAuthenticationModeSettingLists, {{GenericSizeOp::AddHeight, 10, true}, {GenericSizeOp::SetValueColumn, 142, true}}}},
+    {"Security Management > 802.1X > Configuration", false, CommandExtra::Dot1xMenuState,
+     {"802.1X Configuration: ", GenericLayout::Editor, kConfigurationLists}},
+    {"Security Management > 802.1X > Port Table", false, CommandExtra::None,
+     {"Port Table: ", GenericLayout::Table, kDot1XPortTableLists}},
+    {"Security Management > 802.1X > Port Configuration", false, CommandExtra::None,
+     {"Port Configuration: ", GenericLayout::Table, kPortConfigurationLists}},
+    {"Security Management > 802.1X > Port Statistics", false, CommandExtra::None,
+     {"Port Statistics: ", GenericLayout::Table, kPortStatisticsLists}},
+    {"Security Management > 802.1X > Port Diagnostics", false, CommandExtra::None,
+     {"Port Diagnostics: ", GenericLayout::Table, kPortDiagnosticsLists}},
+    {"Security Management > 802.1X > Port Session Statistics", false, CommandExtra::None,
+     {"Port Session Statistics: ", GenericLayout::Table, kPortSessionStatisticsLists}},
+    {"Security Management > 802.1X > MAC Base Authentication > State Table", false, CommandExtra::None,
+     {"State Table: ", GenericLayout::Table, kStateTableLists}},
+    {"Security Management > 802.1X > MAC Base Authentication > Session Information", false, CommandExtra::None,
+     {"Session Information: ", GenericLayout::Table, kSessionInformationLists}},
+    {"Security Management > RADIUS Management > Authentication Information", false, CommandExtra::None,
+     {"Authentication Information: ", GenericLayout::Editor, kAuthenticationInformationLists}},
+    {"Security Management > RADIUS Management > Authentication Table", false, CommandExtra::None,
+     {"Authentication Table: ", GenericLayout::Table, kAuthenticationTableLists}},
+    {"Security Management > RADIUS Management > Accounting Control > Basic Information", false, CommandExtra::None,
+     {"Basic Information: ", GenericLayout::Editor, kAccountingControlBasicInformationLists}},
+    {"Security Management > RADIUS Management > Accounting Control > Server Table", false, CommandExtra::None,
+     {"Server Table: ", GenericLayout::Table, kServerTableLists}},
+    {"Security Management > AAC > AAC Control", false, CommandExtra::None,
+     {"AAC Control: ", GenericLayout::Editor, kAACControlLists}},
+    {"Security Management > AAC > AAC Information", false, CommandExtra::None,
+     {"AAC Information: ", GenericLayout::Editor, kAACInformationLists}},
+    {"Security Management > AAC > Login Information", false, CommandExtra::None,
+     {"Login Information: ", GenericLayout::Editor, kLoginInformationLists}},
+    {"Security Management > AAC > Server Group", false, CommandExtra::None,
+     {"Server Group: ", GenericLayout::Table, kServerGroupLists, {{GenericSizeOp::HideEditButton}}}},
+    {"Security Management > SSH > SSH Management", false, CommandExtra::None,
+     {"SSH Management: ", GenericLayout::Editor, kSSHManagementLists}},
+    {"Security Management > SSH > Diffie Hellman Algorithm", true, CommandExtra::None,
+     {"Diffie Hellman Algorithm: ", GenericLayout::Editor, kDiffieHellmanAlgorithmLists}},
+    {"Security Management > SSH > Encryption Algorithm", false, CommandExtra::None,
+     {"Encryption Algorithm: ", GenericLayout::Editor, kEncryptionAlgorithmLists}},
+    {"Security Management > SSH > Authentication Method", false, CommandExtra::None,
+     {"Authentication Method: ", GenericLayout::Editor, kAuthenticationMethodLists}},
+    {"Security Management > SSH > HMAC Algorithm", true, CommandExtra::None,
+     {"HMAC Algorithm: ", GenericLayout::Editor, kHMACAlgorithmLists, {{GenericSizeOp::AddHeight, 15, true}}}},
+    {"Security Management > SSH > Public Key Algorithm", true, CommandExtra::None,
+     {"Public Key Algorithm: ", GenericLayout::Editor, kPublicKeyAlgorithmLists}},
+    {"Security Management > SSL > SSL Certificate File", false, CommandExtra::None,
+     {"SSL Certificate File: ", GenericLayout::Editor, kSSLCertificateFileLists, {{GenericSizeOp::AddHeight, 20, true}}}},
+    {"Security Management > Safeguard_Engine > Global Management", false, CommandExtra::None,
+     {"Global Management: ", GenericLayout::Editor, kGlobalManagementLists}},
+    {"Security Management > Safeguard_Engine > ARP Storm Control", true, CommandExtra::None,
+     {"ARP Storm Control: ", GenericLayout::Editor, kARPStormControlLists}},
+    {"Security Management > IP-MAC Bind > Binding Control", false, CommandExtra::None,
+     {"Binding Control: ", GenericLayout::Editor, kBindingControlLists}},
+    {"Security Management > IP-MAC Bind > Port Information", false, CommandExtra::None,
+     {"Port Information: ", GenericLayout::Table, kPortInformationLists, {{GenericSizeOp::SetHeight, 450, true}}}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> securityManagementCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> securityManagementCommands() {
+    return kEntries;
 }

@@ -1,5 +1,6 @@
-// Generic commands of the "Single IP" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "Single IP" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -14,12 +15,14 @@ const NvSNMPVarDesc kSingleIPControl[] = {
     {"1.3.6.1.4.1.99321.12.8.1.2.4", "Interval", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kSingleIPControlFormats[] = {
+const GenericFieldFormat kSingleIPControlFormats[] = {
     {2, "%i{n100x255l3}"},
     {3, "%i{n30x90l2}"},
+    {-1, nullptr},
 };
-const GenericPage kSingleIPControlPages[] = {
-    {nullptr, kSingleIPControl, SVT_SV, 0, -1, kSingleIPControlFormats},
+const GenericListSpec kSingleIPControlLists[] = {
+    {nullptr, kSingleIPControl, SVT_SV, 0, -1, nullptr, nullptr, kSingleIPControlFormats},
+    {},
 };
 
 // Single IP > My Information
@@ -29,8 +32,9 @@ const NvSNMPVarDesc kMyInformation[] = {
     {"1.3.6.1.4.1.99321.12.8.1.1.3", "Single IP Role", SYNTAX_INTEGER, ACCESS_READONLY, &optSingleIpRole},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMyInformationPages[] = {
-    {nullptr, kMyInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kMyInformationLists[] = {
+    {nullptr, kMyInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Single IP > Member Switch
@@ -47,11 +51,13 @@ const NvSNMPVarDesc kMemberSwitch[] = {
     {"1.3.6.1.4.1.99321.12.8.1.3.1.10", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kMemberSwitchFormats[] = {
+const GenericFieldFormat kMemberSwitchFormats[] = {
     {8, "%s{l16}"},
+    {-1, nullptr},
 };
-const GenericPage kMemberSwitchPages[] = {
-    {nullptr, kMemberSwitch, MVT_UMV, 1, 9, kMemberSwitchFormats},
+const GenericListSpec kMemberSwitchLists[] = {
+    {nullptr, kMemberSwitch, MVT_UMV, 1, 9, kRowStatusCreate, kRowStatusDestroy, kMemberSwitchFormats},
+    {},
 };
 
 // Single IP > Candidate Switch
@@ -65,8 +71,9 @@ const NvSNMPVarDesc kCandidateSwitch[] = {
     {"1.3.6.1.4.1.99321.12.8.1.4.1.7", "Role", SYNTAX_INTEGER, ACCESS_READONLY, &optClusterRole},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCandidateSwitchPages[] = {
-    {nullptr, kCandidateSwitch, MVT_FMV, 1, -1, {}},
+const GenericListSpec kCandidateSwitchLists[] = {
+    {nullptr, kCandidateSwitch, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Single IP > Group Information
@@ -81,8 +88,9 @@ const NvSNMPVarDesc kGroupInformation[] = {
     {"1.3.6.1.4.1.99321.12.8.1.5.1.8", "Role", SYNTAX_INTEGER, ACCESS_READONLY, &optClusterRole},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kGroupInformationPages[] = {
-    {nullptr, kGroupInformation, MVT_FMV, 1, -1, {}},
+const GenericListSpec kGroupInformationLists[] = {
+    {nullptr, kGroupInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Single IP > Neighbor Switch
@@ -92,8 +100,9 @@ const NvSNMPVarDesc kNeighborSwitch[] = {
     {"1.3.6.1.4.1.99321.12.8.1.6.1.3", "Role", SYNTAX_INTEGER, ACCESS_READONLY, &optClusterRole},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNeighborSwitchPages[] = {
-    {nullptr, kNeighborSwitch, MVT_FMV, 2, -1, {}},
+const GenericListSpec kNeighborSwitchLists[] = {
+    {nullptr, kNeighborSwitch, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // Single IP > MS Trap Message
@@ -101,51 +110,31 @@ const NvSNMPVarDesc kMSTrapMessage[] = {
     {"1.3.6.1.4.1.99321.12.8.6.1.1", "MS Trap Message", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMSTrapMessagePages[] = {
-    {nullptr, kMSTrapMessage, SVT_SV, 0, -1, {}},
+const GenericListSpec kMSTrapMessageLists[] = {
+    {nullptr, kMSTrapMessage, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"Single IP > Single IP Control",
-     "Single IP Control: ",
-     false, false, kSingleIPControlPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Single IP > My Information",
-     "My Information: ",
-     false, false, kMyInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Single IP > Member Switch",
-     nullptr,
-     false, false, kMemberSwitchPages,
-     {{}, {}, {}, true},
-     CommandExtra::None},
-    {"Single IP > Candidate Switch",
-     nullptr,
-     false, false, kCandidateSwitchPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Single IP > Group Information",
-     nullptr,
-     false, false, kGroupInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Single IP > Neighbor Switch",
-     "Neighbor Switch: ",
-     false, false, kNeighborSwitchPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"Single IP > MS Trap Message",
-     "MS Trap Message: ",
-     true, false, kMSTrapMessagePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"Single IP > Single IP Control", false, CommandExtra::None,
+     {"Single IP Control: ", GenericLayout::Editor, kSingleIPControlLists}},
+    {"Single IP > My Information", false, CommandExtra::None,
+     {"My Information: ", GenericLayout::Editor, kMyInformationLists}},
+    {"Single IP > Member Switch", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kMemberSwitchLists, {{GenericSizeOp::HideEditButton}}}},
+    {"Single IP > Candidate Switch", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kCandidateSwitchLists}},
+    {"Single IP > Group Information", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kGroupInformationLists}},
+    {"Single IP > Neighbor Switch", false, CommandExtra::None,
+     {"Neighbor Switch: ", GenericLayout::Table, kNeighborSwitchLists}},
+    {"Single IP > MS Trap Message", true, CommandExtra::None,
+     {"MS Trap Message: ", GenericLayout::Editor, kMSTrapMessageLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> singleIpCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> singleIpCommands() {
+    return kEntries;
 }

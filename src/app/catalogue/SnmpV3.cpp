@@ -1,5 +1,6 @@
-// Generic commands of the "SNMP V3" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "SNMP V3" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -14,8 +15,9 @@ const NvSNMPVarDesc kSNMPEngine[] = {
     {"1.3.6.1.6.3.10.2.1.4", "Max Message Size", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSNMPEnginePages[] = {
-    {nullptr, kSNMPEngine, SVT_SV, 0, -1, {}},
+const GenericListSpec kSNMPEngineLists[] = {
+    {nullptr, kSNMPEngine, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // SNMP V3 > Message Processing and Dispatching
@@ -25,8 +27,9 @@ const NvSNMPVarDesc kMessageProcessingAndDispatching[] = {
     {"1.3.6.1.6.3.11.2.1.3", "Unknown PDU Handlers", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kMessageProcessingAndDispatchingPages[] = {
-    {nullptr, kMessageProcessingAndDispatching, SVT_SV, 0, -1, {}},
+const GenericListSpec kMessageProcessingAndDispatchingLists[] = {
+    {nullptr, kMessageProcessingAndDispatching, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // SNMP V3 > SNMP Target MIB > General Information
@@ -36,8 +39,9 @@ const NvSNMPVarDesc kSNMPTargetMIBGeneralInformation[] = {
     {"1.3.6.1.6.3.12.1.5", "Unknown Contexts", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSNMPTargetMIBGeneralInformationPages[] = {
-    {nullptr, kSNMPTargetMIBGeneralInformation, SVT_SV, 0, -1, {}},
+const GenericListSpec kSNMPTargetMIBGeneralInformationLists[] = {
+    {nullptr, kSNMPTargetMIBGeneralInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // SNMP V3 > SNMP Target MIB > Target Address Table
@@ -53,11 +57,13 @@ const NvSNMPVarDesc kTargetAddressTable[] = {
     {"1.3.6.1.6.3.12.1.2.1.9", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const NvFieldFormatEntry kTargetAddressTableFormats[] = {
+const GenericFieldFormat kTargetAddressTableFormats[] = {
     {4, "%i{n0x255l3}"},
+    {-1, nullptr},
 };
-const GenericPage kTargetAddressTablePages[] = {
-    {nullptr, kTargetAddressTable, MVT_UMV, 1, 8, kTargetAddressTableFormats},
+const GenericListSpec kTargetAddressTableLists[] = {
+    {nullptr, kTargetAddressTable, MVT_UMV, 1, 8, kRowStatusCreate, kRowStatusDestroy, kTargetAddressTableFormats},
+    {},
 };
 
 // SNMP V3 > SNMP Target MIB > Target Parameters
@@ -71,8 +77,9 @@ const NvSNMPVarDesc kTargetParameters[] = {
     {"1.3.6.1.6.3.12.1.3.1.7", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kTargetParametersPages[] = {
-    {nullptr, kTargetParameters, MVT_UMV, 1, 6, {}},
+const GenericListSpec kTargetParametersLists[] = {
+    {nullptr, kTargetParameters, MVT_UMV, 1, 6, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > User-based Security Model > Statistics
@@ -85,8 +92,9 @@ const NvSNMPVarDesc kStatistics[] = {
     {"1.3.6.1.6.3.15.1.1.6", "Decryption Errors", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kStatisticsPages[] = {
-    {nullptr, kStatistics, SVT_SV, 0, -1, {}},
+const GenericListSpec kStatisticsLists[] = {
+    {nullptr, kStatistics, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // SNMP V3 > User-based Security Model > User Table
@@ -106,8 +114,9 @@ const NvSNMPVarDesc kUserTable[] = {
     {"1.3.6.1.6.3.15.1.2.2.1.13", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kUserTablePages[] = {
-    {nullptr, kUserTable, MVT_UMV, 2, 12, {}},
+const GenericListSpec kUserTableLists[] = {
+    {nullptr, kUserTable, MVT_UMV, 2, 12, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > View-base Access Control Mode > Security Group Table
@@ -119,8 +128,9 @@ const NvSNMPVarDesc kSecurityGroupTable[] = {
     {"1.3.6.1.6.3.16.1.2.1.5", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kSecurityGroupTablePages[] = {
-    {nullptr, kSecurityGroupTable, MVT_UMV, 2, 4, {}},
+const GenericListSpec kSecurityGroupTableLists[] = {
+    {nullptr, kSecurityGroupTable, MVT_UMV, 2, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > View-base Access Control Mode > Access Table
@@ -137,8 +147,9 @@ const NvSNMPVarDesc kAccessTable[] = {
     {"1.3.6.1.6.3.16.1.4.1.9", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kAccessTablePages[] = {
-    {nullptr, kAccessTable, MVT_UMV, 4, 9, {}},
+const GenericListSpec kAccessTableLists[] = {
+    {nullptr, kAccessTable, MVT_UMV, 4, 9, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > View-base Access Control Mode > View MIB Tree Family Table
@@ -151,8 +162,9 @@ const NvSNMPVarDesc kViewMIBTreeFamilyTable[] = {
     {"1.3.6.1.6.3.16.1.5.2.1.6", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kViewMIBTreeFamilyTablePages[] = {
-    {nullptr, kViewMIBTreeFamilyTable, MVT_UMV, 2, 5, {}},
+const GenericListSpec kViewMIBTreeFamilyTableLists[] = {
+    {nullptr, kViewMIBTreeFamilyTable, MVT_UMV, 2, 5, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > Notifications > Notify Table
@@ -164,8 +176,9 @@ const NvSNMPVarDesc kNotifyTable[] = {
     {"1.3.6.1.6.3.13.1.1.1.5", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNotifyTablePages[] = {
-    {nullptr, kNotifyTable, MVT_UMV, 1, 4, {}},
+const GenericListSpec kNotifyTableLists[] = {
+    {nullptr, kNotifyTable, MVT_UMV, 1, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > Notifications > Notify Filter Profile Table
@@ -176,8 +189,9 @@ const NvSNMPVarDesc kNotifyFilterProfileTable[] = {
     {"1.3.6.1.6.3.13.1.2.1.3", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNotifyFilterProfileTablePages[] = {
-    {nullptr, kNotifyFilterProfileTable, MVT_UMV, 1, 3, {}},
+const GenericListSpec kNotifyFilterProfileTableLists[] = {
+    {nullptr, kNotifyFilterProfileTable, MVT_UMV, 1, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > Notifications > Notify Filter Entry Table
@@ -190,8 +204,9 @@ const NvSNMPVarDesc kNotifyFilterEntryTable[] = {
     {"1.3.6.1.6.3.13.1.3.1.5", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kNotifyFilterEntryTablePages[] = {
-    {nullptr, kNotifyFilterEntryTable, MVT_UMV, 2, 5, {}},
+const GenericListSpec kNotifyFilterEntryTableLists[] = {
+    {nullptr, kNotifyFilterEntryTable, MVT_UMV, 2, 5, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > Community > Community String Table
@@ -206,8 +221,9 @@ const NvSNMPVarDesc kCommunityStringTable[] = {
     {"1.3.6.1.6.3.18.1.1.1.8", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCommunityStringTablePages[] = {
-    {nullptr, kCommunityStringTable, MVT_UMV, 1, 7, {}},
+const GenericListSpec kCommunityStringTableLists[] = {
+    {nullptr, kCommunityStringTable, MVT_UMV, 1, 7, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {},
 };
 
 // SNMP V3 > Community > Target Address Table
@@ -217,91 +233,47 @@ const NvSNMPVarDesc kCommunityTargetAddressTable[] = {
     {"1.3.6.1.6.3.18.1.2.1.2", "Maximum Message Size", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kCommunityTargetAddressTablePages[] = {
-    {nullptr, kCommunityTargetAddressTable, MVT_UMV, 1, -1, {}},
+const GenericListSpec kCommunityTargetAddressTableLists[] = {
+    {nullptr, kCommunityTargetAddressTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"SNMP V3 > SNMP Engine",
-     "SNMP Engine: ",
-     false, false, kSNMPEnginePages,
-     {{}, {}, {SizeStep::Add, 30, true}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Message Processing and Dispatching",
-     "Message Processingand Dispatching: ",
-     false, false, kMessageProcessingAndDispatchingPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > SNMP Target MIB > General Information",
-     "General Information: ",
-     false, false, kSNMPTargetMIBGeneralInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > SNMP Target MIB > Target Address Table",
-     "Target Address Table: ",
-     false, false, kTargetAddressTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > SNMP Target MIB > Target Parameters",
-     "Target Parameters: ",
-     false, false, kTargetParametersPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > User-based Security Model > Statistics",
-     "Statistics: ",
-     false, false, kStatisticsPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > User-based Security Model > User Table",
-     "User Table: ",
-     false, false, kUserTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > View-base Access Control Mode > Security Group Table",
-     "Security Group Table: ",
-     false, false, kSecurityGroupTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > View-base Access Control Mode > Access Table",
-     "Access Table: ",
-     false, false, kAccessTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > View-base Access Control Mode > View MIB Tree Family Table",
-     "View MIB Tree Family Table: ",
-     false, false, kViewMIBTreeFamilyTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Notifications > Notify Table",
-     "Notify Table: ",
-     false, false, kNotifyTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Notifications > Notify Filter Profile Table",
-     "Notify Filter Profile Table: ",
-     false, false, kNotifyFilterProfileTablePages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Notifications > Notify Filter Entry Table",
-     "Notify Filter Entry Table: ",
-     false, false, kNotifyFilterEntryTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Community > Community String Table",
-     "Community String Table: ",
-     false, false, kCommunityStringTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"SNMP V3 > Community > Target Address Table",
-     "Target Address Table: ",
-     false, false, kCommunityTargetAddressTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"SNMP V3 > SNMP Engine", false, CommandExtra::None,
+     {"SNMP Engine: ", GenericLayout::Editor, kSNMPEngineLists, {{GenericSizeOp::AddValueColumn, 30, true}}}},
+    {"SNMP V3 > Message Processing and Dispatching", false, CommandExtra::None,
+     {"Message Processingand Dispatching: ", GenericLayout::Editor, kMessageProcessingAndDispatchingLists}},
+    {"SNMP V3 > SNMP Target MIB > General Information", false, CommandExtra::None,
+     {"General Information: ", GenericLayout::Editor, kSNMPTargetMIBGeneralInformationLists}},
+    {"SNMP V3 > SNMP Target MIB > Target Address Table", false, CommandExtra::None,
+     {"Target Address Table: ", GenericLayout::Table, kTargetAddressTableLists}},
+    {"SNMP V3 > SNMP Target MIB > Target Parameters", false, CommandExtra::None,
+     {"Target Parameters: ", GenericLayout::Table, kTargetParametersLists}},
+    {"SNMP V3 > User-based Security Model > Statistics", false, CommandExtra::None,
+     {"Statistics: ", GenericLayout::Editor, kStatisticsLists}},
+    {"SNMP V3 > User-based Security Model > User Table", false, CommandExtra::None,
+     {"User Table: ", GenericLayout::Table, kUserTableLists}},
+    {"SNMP V3 > View-base Access Control Mode > Security Group Table", false, CommandExtra::None,
+     {"Security Group Table: ", GenericLayout::Table, kSecurityGroupTableLists}},
+    {"SNMP V3 > View-base Access Control Mode > Access Table", false, CommandExtra::None,
+     {"Access Table: ", GenericLayout::Table, kAccessTableLists}},
+    {"SNMP V3 > View-base Access Control Mode > View MIB Tree Family Table", false, CommandExtra::None,
+     {"View MIB Tree Family Table: ", GenericLayout::Table, kViewMIBTreeFamilyTableLists}},
+    {"SNMP V3 > Notifications > Notify Table", false, CommandExtra::None,
+     {"Notify Table: ", GenericLayout::Table, kNotifyTableLists}},
+    {"SNMP V3 > Notifications > Notify Filter Profile Table", false, CommandExtra::None,
+     {"Notify Filter Profile Table: ", GenericLayout::Table, kNotifyFilterProfileTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"SNMP V3 > Notifications > Notify Filter Entry Table", false, CommandExtra::None,
+     {"Notify Filter Entry Table: ", GenericLayout::Table, kNotifyFilterEntryTableLists}},
+    {"SNMP V3 > Community > Community String Table", false, CommandExtra::None,
+     {"Community String Table: ", GenericLayout::Table, kCommunityStringTableLists}},
+    {"SNMP V3 > Community > Target Address Table", false, CommandExtra::None,
+     {"Target Address Table: ", GenericLayout::Table, kCommunityTargetAddressTableLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> snmpV3Commands() {
-    return kCommands;
+std::span<const CatalogueEntry> snmpV3Commands() {
+    return kEntries;
 }

@@ -1,5 +1,6 @@
-// Generic commands of the "VLAN" menu: descriptor tables and command records.
-#include "app/catalogue/GenericCommand.h"
+// The generic commands of the "VLAN" menu: each one's descriptor tables, list
+// kinds, row status, field formats, title and size adjustments.
+#include "app/catalogue/Catalogue.h"
 #include "binding/OptionLists.h"
 
 namespace {
@@ -13,8 +14,9 @@ const NvSNMPVarDesc kDefaultUserPrioritiesOfEachPort[] = {
     {"1.3.6.1.2.1.17.6.1.2.1.1.2", "Number Of Traffic Classes", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kDefaultUserPrioritiesOfEachPortPages[] = {
-    {nullptr, kDefaultUserPrioritiesOfEachPort, MVT_UMV, 1, -1, {}},
+const GenericListSpec kDefaultUserPrioritiesOfEachPortLists[] = {
+    {nullptr, kDefaultUserPrioritiesOfEachPort, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1P > Priority Information > Regenerated User Priorities
@@ -24,8 +26,9 @@ const NvSNMPVarDesc kRegeneratedUserPriorities[] = {
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kRegeneratedUserPrioritiesPages[] = {
-    {nullptr, kRegeneratedUserPriorities, MVT_UMV, 2, -1, {}},
+const GenericListSpec kRegeneratedUserPrioritiesLists[] = {
+    {nullptr, kRegeneratedUserPriorities, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1P > Priority Information > User Priorities To Traffic Class
@@ -35,8 +38,9 @@ const NvSNMPVarDesc kUserPrioritiesToTrafficClass[] = {
     {"1.3.6.1.2.1.17.6.1.2.3.1.2", "Traffic Class", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kUserPrioritiesToTrafficClassPages[] = {
-    {nullptr, kUserPrioritiesToTrafficClass, MVT_UMV, 2, -1, {}},
+const GenericListSpec kUserPrioritiesToTrafficClassLists[] = {
+    {nullptr, kUserPrioritiesToTrafficClass, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1P > Priority Information > Port Outbound Access Priorities
@@ -46,8 +50,9 @@ const NvSNMPVarDesc kPortOutboundAccessPriorities[] = {
     {"1.3.6.1.2.1.17.6.1.2.4.1.1", "Outbound Access Priority", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortOutboundAccessPrioritiesPages[] = {
-    {nullptr, kPortOutboundAccessPriorities, MVT_FMV, 2, -1, {}},
+const GenericListSpec kPortOutboundAccessPrioritiesLists[] = {
+    {nullptr, kPortOutboundAccessPriorities, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1P > High Capacity > Port Table
@@ -58,8 +63,9 @@ const NvSNMPVarDesc kPortTable[] = {
     {"1.3.6.1.2.1.17.4.5.1.3", "HC In Discards", SYNTAX_COUNTER64, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortTablePages[] = {
-    {nullptr, kPortTable, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPortTableLists[] = {
+    {nullptr, kPortTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1P > High Capacity > Port Overflow
@@ -70,8 +76,9 @@ const NvSNMPVarDesc kPortOverflow[] = {
     {"1.3.6.1.2.1.17.4.6.1.3", "In Overflow Discards", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kPortOverflowPages[] = {
-    {nullptr, kPortOverflow, MVT_FMV, 1, -1, {}},
+const GenericListSpec kPortOverflowLists[] = {
+    {nullptr, kPortOverflow, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information
@@ -82,8 +89,9 @@ const NvSNMPVarDesc kUnicastForwardingInformation[] = {
     {"1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", SYNTAX_INTEGER, ACCESS_READONLY, &optFdbEntryStatus},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kUnicastForwardingInformationPages[] = {
-    {nullptr, kUnicastForwardingInformation, MVT_FMV, 2, -1, {}},
+const GenericListSpec kUnicastForwardingInformationLists[] = {
+    {nullptr, kUnicastForwardingInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1Q > Forwarding/Filtering > Filtering Database
@@ -92,8 +100,9 @@ const NvSNMPVarDesc kFilteringDatabase[] = {
     {"1.3.6.1.2.1.17.7.1.2.1.1.2", "Dynamic Count", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kFilteringDatabasePages[] = {
-    {nullptr, kFilteringDatabase, MVT_FMV, 1, -1, {}},
+const GenericListSpec kFilteringDatabaseLists[] = {
+    {nullptr, kFilteringDatabase, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
 // VLAN > 802.1Q > Forwarding/Filtering > Filtering Information
@@ -104,61 +113,35 @@ const NvSNMPVarDesc kFilteringInformation[] = {
     {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-const GenericPage kFilteringInformationPages[] = {
-    {nullptr, kFilteringInformation, MVT_UMV, 2, -1, {}},
+const GenericListSpec kFilteringInformationLists[] = {
+    {nullptr, kFilteringInformation, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {},
 };
 
-const GenericCommand kCommands[] = {
-    {"VLAN > 802.1P > Priority Information > Default User Priorities of Each Port",
-     "Default User Priorities of Each Port: ",
-     false, false, kDefaultUserPrioritiesOfEachPortPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1P > Priority Information > Regenerated User Priorities",
-     "Regenerated User Priorities: ",
-     true, false, kRegeneratedUserPrioritiesPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1P > Priority Information > User Priorities To Traffic Class",
-     "User Priorities To Traffic Class: ",
-     false, false, kUserPrioritiesToTrafficClassPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1P > Priority Information > Port Outbound Access Priorities",
-     "Port Outbound Access Priorities: ",
-     true, false, kPortOutboundAccessPrioritiesPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1P > High Capacity > Port Table",
-     "Port Table: ",
-     true, false, kPortTablePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1P > High Capacity > Port Overflow",
-     "Port Overflow: ",
-     true, false, kPortOverflowPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information",
-     nullptr,
-     false, false, kUnicastForwardingInformationPages,
-     {{}, {SizeStep::Set, 450, true}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1Q > Forwarding/Filtering > Filtering Database",
-     "Filtering Database: ",
-     false, false, kFilteringDatabasePages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
-    {"VLAN > 802.1Q > Forwarding/Filtering > Filtering Information",
-     "Filtering Information: ",
-     true, false, kFilteringInformationPages,
-     {{}, {}, {}, false},
-     CommandExtra::None},
+const CatalogueEntry kEntries[] = {
+    {"VLAN > 802.1P > Priority Information > Default User Priorities of Each Port", false, CommandExtra::None,
+     {"Default User Priorities of Each Port: ", GenericLayout::Table, kDefaultUserPrioritiesOfEachPortLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"VLAN > 802.1P > Priority Information > Regenerated User Priorities", true, CommandExtra::None,
+     {"Regenerated User Priorities: ", GenericLayout::Table, kRegeneratedUserPrioritiesLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"VLAN > 802.1P > Priority Information > User Priorities To Traffic Class", false, CommandExtra::None,
+     {"User Priorities To Traffic Class: ", GenericLayout::Table, kUserPrioritiesToTrafficClassLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"VLAN > 802.1P > Priority Information > Port Outbound Access Priorities", true, CommandExtra::None,
+     {"Port Outbound Access Priorities: ", GenericLayout::Table, kPortOutboundAccessPrioritiesLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"VLAN > 802.1P > High Capacity > Port Table", true, CommandExtra::None,
+     {"Port Table: ", GenericLayout::Table, kPortTableLists}},
+    {"VLAN > 802.1P > High Capacity > Port Overflow", true, CommandExtra::None,
+     {"Port Overflow: ", GenericLayout::Table, kPortOverflowLists}},
+    {"VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information", false, CommandExtra::None,
+     {nullptr, GenericLayout::Table, kUnicastForwardingInformationLists, {{GenericSizeOp::SetHeight, 450, true}}}},
+    {"VLAN > 802.1Q > Forwarding/Filtering > Filtering Database", false, CommandExtra::None,
+     {"Filtering Database: ", GenericLayout::Table, kFilteringDatabaseLists}},
+    {"VLAN > 802.1Q > Forwarding/Filtering > Filtering Information", true, CommandExtra::None,
+     {"Filtering Information: ", GenericLayout::Table, kFilteringInformationLists}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const GenericCommand> vlanCommands() {
-    return kCommands;
+std::span<const CatalogueEntry> vlanCommands() {
+    return kEntries;
 }
