@@ -93,12 +93,15 @@ public:
     void valuesToControls(int variable);
     void controlsToValues(int variable);
 
+    // Every variable takes the value of its controls (and of the selected
+    // row); windows call it before a write they prepare themselves.
+    void collectValues() override;
+
     bool lockUntilSelected = true;
 
 protected:
     void beforeGet() override;
     void showRow() override;
-    void collectValues() override;
     void afterGet() override;
     // Slot 8: the list view's selection changed.
     virtual void selectionChanged(QTreeWidgetItem* item, bool selected);

@@ -1,5 +1,6 @@
 #include "panels/ConfigForm.h"
 
+#include "binding/NvControlEvents.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "panels/SNMPPanels.h"
 #include "snmp/NvErrors.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
@@ -94,7 +96,7 @@ void TConfigForm::makePages() {
 QWidget* TConfigForm::addPage(const QString& caption, NvSNMPRequest2Edits* binding) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("page%1").arg(pages->count()));
-    page->setProperty("tag", pages->count());
+    setControlTag(page, pages->count());
     page->setProperty("pageCaption", caption);
     bindings.emplace_back(binding);
     {
@@ -158,7 +160,7 @@ void TConfigForm::refresh() {
     case Pages: {
         if (!pages || pages->count() == 0)
             return;
-        const int tag = pages->currentWidget()->property("tag").toInt();
+        const int tag = controlTag(pages->currentWidget());
         if (tag >= 0 && tag < static_cast<int>(bindings.size()))
             chosen = bindings[static_cast<size_t>(tag)].get();
         break;

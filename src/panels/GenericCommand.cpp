@@ -6,6 +6,9 @@
 #include "panels/SNMPPanels.h"
 #include "snmp/NvErrors.h"
 
+#include <QPushButton>
+#include <QTreeWidget>
+
 #include <cmath>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "panels/Panels.h"
 
+#include "binding/NvControlEvents.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
@@ -146,26 +147,26 @@ void TEditsPanel::buildRows() {
 
         row.checkBox = new QCheckBox(sheet_);
         row.checkBox->setObjectName(QStringLiteral("checkBox%1").arg(i));
-        row.checkBox->setProperty("tag", i);
+        setControlTag(row.checkBox, i);
         row.checkBox->setFocusPolicy(Qt::NoFocus);
         row.checkBox->resize(20, row.checkBox->sizeHint().height());
         connect(row.checkBox, &QCheckBox::clicked, this, [this] { updateSetButton(); });
 
         row.label = new QLabel(QString::fromStdString(var.label), sheet_);
         row.label->setObjectName(QStringLiteral("label%1").arg(i));
-        row.label->setProperty("tag", i);
+        setControlTag(row.label, i);
         row.label->adjustSize();
 
         if (row.kind == WritableCombo) {
             auto* combo = new QComboBox(sheet_);
             combo->setObjectName(QStringLiteral("combo%1").arg(i));
-            combo->setProperty("tag", i);
+            setControlTag(combo, i);
             row.control = combo;
             binding->bindComboBox(i, combo);
         } else {
             auto* edit = new QLineEdit(sheet_);
             edit->setObjectName(QStringLiteral("edit%1").arg(i));
-            edit->setProperty("tag", i);
+            setControlTag(edit, i);
             row.control = edit;
             binding->bindEdits(i, row.format, edit);
         }
@@ -279,7 +280,8 @@ void TEditsPanel::layoutColumn() {
     // The scroll box's frame comes on top, so that a panel at its own size
     // shows every row without scrolling.
     const int frame = 2 * scrollBox->frameWidth();
-    resize(size.width() + frame, size.height() + frame);
+    designedSize_ = QSize(size.width() + frame, size.height() + frame);
+    resize(designedSize_);
 }
 
 void TEditsPanel::setEditWidth(int width) {
@@ -412,7 +414,8 @@ TListViewPanel::TListViewPanel(QWidget* parent, NvSNMPRequest2Edits* b)
     for (int c = 0; c < columns; ++c)
         chars += static_cast<int>(listView->headerItem()->text(c).size());
     const int width = std::min(2 * listView->frameWidth() + kPixelsPerCaptionChar * chars, kMaxWidth);
-    resize(width, kHeight);
+    designedSize_ = QSize(width, kHeight);
+    resize(designedSize_);
 }
 
 void TListViewPanel::arrangeButtons(TCtrlBtnPanel* b) {

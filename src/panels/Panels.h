@@ -114,6 +114,8 @@ public:
     void disableRow(int row);
     // Lays the rows out in a column and sizes the panel.
     void layoutColumn();
+    // The size the layout gave the panel (the window may show less of it).
+    QSize sizeHint() const override { return designedSize_; }
 
     // A row is key when it is one of the first keyCount variables of a table list.
     bool isKeyRow(int row) const;
@@ -132,6 +134,7 @@ private:
     void paintRow(const Row& row, bool readOnly);
 
     QWidget* sheet_; // inside the scroll box, parent of the rows
+    QSize designedSize_;
     TCtrlBtnPanel* buttons_ = nullptr;
 };
 
@@ -149,10 +152,15 @@ public:
     QString deleteStatusText;
 
     void arrangeButtons(TCtrlBtnPanel* buttonPanel);
+    // The size the panel gave itself from its column captions.
+    QSize sizeHint() const override { return designedSize_; }
 
     static constexpr int kMaxWidth = 450;
     static constexpr int kHeight = 350;
     static constexpr int kPixelsPerCaptionChar = 8;
+
+private:
+    QSize designedSize_;
 };
 
 // A row of controls treated as a unit.

@@ -1,6 +1,7 @@
 #include "panels/SNMPPanels.h"
 
 #include "app/MainForm.h"
+#include "binding/NvControlEvents.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
@@ -97,7 +98,7 @@ void TSNMPPanel::setContent(QWidget* control) {
     bottomSplitter->setStretchFactor(bottomSplitter->indexOf(control), 1);
     control->show();
 
-    const QSize wanted = control->size();
+    const QSize wanted = control->sizeHint();
     const int width = wanted.width() + buttons->width() + splitter->handleWidth() + 3;
     int height = wanted.height() + (messages ? messages->height() : 0) + bottomSplitter->handleWidth();
     height = std::max(height, buttons->contentHeight());
@@ -146,7 +147,7 @@ void TSNMPPanel::refresh() {
 }
 
 void TSNMPPanel::closeWindow() {
-    QWidget* w = window ? window : this->window();
+    QWidget* w = window ? window : QWidget::window();
     if (!w->close())
         platform().message(this, QStringLiteral("Please initial close form"));
 }
@@ -402,13 +403,13 @@ QString TSNMPListViewPanel::dialogCaption(DialogKind kind) const {
         caption = p->property("pageCaption").toString() +
                   (mainForm() ? mainForm()->addressText() : QString());
     } else {
-        caption = (window ? window : this->window())->windowTitle();
+        caption = (window ? window : QWidget::window())->windowTitle();
     }
     return caption + (kind == DialogKind::Add ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)"));
 }
 
 void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>& prepare) {
-    QWidget* owner = window ? window : this->window();
+    QWidget* owner = window ? window : QWidget::window();
     QDialog dlg(owner);
     dlg.setObjectName(kind == DialogKind::Add ? QStringLiteral("addDialog")
                                               : QStringLiteral("editDialog"));
@@ -417,7 +418,7 @@ void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>&
     binding->setConstraintOwner(&dlg);
 
     auto* frame = new TSNMPPanel(&dlg, this, binding);
-    frame->buttons->setCheckedButton->setProperty("tag", 1);
+    setControlTag(frame->buttons->setCheckedButton, 1);
     connect(frame->buttons->setCheckedButton, &QPushButton::clicked, this,
             [this, &dlg] { setChecked(&dlg); });
     connect(frame->buttons->checkAllButton, &QPushButton::clicked, this, [this] { checkAll(); });

@@ -53,7 +53,9 @@ inline std::string agentValue(const KxSimAgent& sim, const std::string& oid) {
     sim.tool("snmpget", {"-v2c", "-c", "tansel", "-Oqv"}, {oid}, &out);
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
         out.pop_back();
-    return out;
+    // The tools may note their state folder on a line of its own first.
+    const auto lastLine = out.rfind('\n');
+    return lastLine == std::string::npos ? out : out.substr(lastLine + 1);
 }
 
 inline std::string walkText(const KxSimAgent& sim, const std::string& oid) {

@@ -16,10 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -45,6 +47,13 @@ std::string targetColumn(int column, const std::string& name = "kx1") {
     return oid;
 }
 
+// Selects a row the way an operator does: a click into the list.
+void clickRow(QTreeWidget* view, QTreeWidgetItem* item) {
+    view->window()->show();
+    view->scrollToItem(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+}
+
 QString memoText(TSNMPPanel* panel) {
     return panel->messages->memo->toPlainText();
 }
@@ -54,7 +63,7 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new kxtest::TempDir("kx-panels-session");
         startSnmpSession(folder_->path().string());
-        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone"});
+        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, {}});
     }
     static void TearDownTestSuite() {
         delete sim_;
@@ -207,7 +216,8 @@ TEST_F(TargetAddressTable, EditOffersOnlyStatesOfAnExistingRow) {
     auto* panel = static_cast<TSNMPListViewPanel*>(form->panels[0]);
     QTreeWidget* view = panel->table->listView;
     ASSERT_EQ(view->topLevelItemCount(), 1);
-    view->setCurrentItem(view->topLevelItem(0));
+    clickRow(view, view->topLevelItem(0));
+    ASSERT_TRUE(panel->buttons->editButton->isEnabled());
     TEditsPanel* e = panel->editor;
     const QStringList allStates{"active", "notInService", "notReady", "createAndGo", "createAndWait",
                                 "destroy"};
@@ -232,7 +242,7 @@ TEST_F(TargetAddressTable, EditOffersOnlyStatesOfAnExistingRow) {
         set->click();
     });
     panel->buttons->editButton->click();
-    EXPECT_EQ(agentValue(*sim_, targetColumn(5)), "7");
+    EXPECT_EQ(agentValue(*sim_, targetColumn(5)), "7") << memoText(panel).toStdString();
     QStringList items;
     for (int i = 0; i < e->combo(8)->count(); ++i)
         items << e->combo(8)->itemText(i);
@@ -252,7 +262,8 @@ TEST_F(TargetAddressTable, DeleteSendsOnlyKeyAndDestroy) {
     for (int c = 1; c < view->columnCount(); ++c)
         if (view->headerItem()->text(c) == "Timeout")
             row->setText(c, "not a number");
-    view->setCurrentItem(row);
+    clickRow(view, row);
+    ASSERT_TRUE(panel->buttons->deleteButton->isEnabled());
 
     platform_.confirmAnswers = {false};
     panel->buttons->deleteButton->click();
@@ -347,7 +358,7 @@ TEST(GenericWindowsSnmpd, TargetAddressTableAddAndDelete) {
         if (view->topLevelItem(i)->text(0) == "kxsnmpd")
             added = view->topLevelItem(i);
     ASSERT_NE(added, nullptr);
-    view->setCurrentItem(added);
+    clickRow(view, added);
     panel->buttons->deleteButton->click();
     EXPECT_TRUE(waitFor([&] { return view->topLevelItemCount() == before; }))
         << memoText(panel).toStdString();

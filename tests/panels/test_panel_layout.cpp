@@ -14,11 +14,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -249,8 +252,8 @@ TEST_F(PanelLayout, TablePanelSizeAndButtons) {
     QWidget host;
     TSNMPListViewPanel panel(&host, b.get());
     const int chars = QString("IndexNameStatus").size();
-    EXPECT_EQ(panel.table->width(), 2 * panel.table->listView->frameWidth() + 8 * chars);
-    EXPECT_EQ(panel.table->height(), 350);
+    EXPECT_EQ(panel.table->sizeHint().width(), 2 * panel.table->listView->frameWidth() + 8 * chars);
+    EXPECT_EQ(panel.table->sizeHint().height(), 350);
     EXPECT_EQ(visibleButtons(*panel.buttons),
               QStringList({"countText", "countLabel", "refreshButton", "editButton", "closeButton"}));
     EXPECT_FALSE(panel.buttons->editButton->isEnabled());
@@ -291,7 +294,7 @@ TEST_F(PanelLayout, TablePanelSizeAndButtons) {
     wide.push_back({nullptr, nullptr, 0, 0});
     auto wb = bindingOver(wide.data(), MVT_FMV, 1);
     TSNMPListViewPanel widePanel(&host, wb.get());
-    EXPECT_EQ(widePanel.table->width(), 450);
+    EXPECT_EQ(widePanel.table->sizeHint().width(), 450);
     // Nothing writable outside the key: no Edit button.
     EXPECT_TRUE(widePanel.buttons->editButton->isHidden());
 }
@@ -361,7 +364,7 @@ TEST_F(PanelLayout, WidePanelIsCutAndStaysOnScreen) {
     TConfigForm form(nullptr);
     TSNMPEditorPanel* panel = form.makeEditor(b.release());
     panel->setEditorWidth(900);
-    EXPECT_GT(panel->width(), 900);
+    EXPECT_GT(panel->editor->sizeHint().width(), 900);
     EXPECT_EQ(form.width(), 800);
     EXPECT_LE(form.height(), 550);
     const QRect screen = form.screen()->availableGeometry();
