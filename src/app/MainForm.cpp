@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/ModuleLauncher.h"
+#include "binding/NvSNMPRequest2Edits.h"
 #include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
@@ -72,9 +73,8 @@ void TMainForm::construct(const QStringList& arguments) {
     // A3
     setClientSize(kStartWidth, kClientHeight);
 
-    // A4: startSnmpSession("") belongs here. It comes with the SNMP layer and
-    // is the one piece still missing; until then the records keep their
-    // built-in defaults.
+    // A4: the engine boots counter file lies in the working folder.
+    startSnmpSession("");
 
     // A5
     sessionSecurity.version = 0;
@@ -111,6 +111,8 @@ void TMainForm::construct(const QStringList& arguments) {
 }
 
 TMainForm::~TMainForm() {
+    if (currentPanelHost() == this)
+        setCurrentPanelHost(nullptr);
     if (gMainForm == this)
         gMainForm = nullptr;
 }
@@ -248,6 +250,9 @@ void TMainForm::formCreate() {
         panels.clear();
         modelNames_ = {"KX-7140", "KX-7140F", "KX-7180",  "KX-5140",
                        "KX-5150", "KX-5180",  "KX-5140E", "KX-7110F"};
+        setCurrentPanelHost(this);
+        attachFrontPanelCommands();
+        createStatusBindings();
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }

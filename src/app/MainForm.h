@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MenuCatalogue.h"
+#include "frontpanel/TPanelView.h"
 #include "snmp/NvCommandLine.h"
 
 #include <QList>
@@ -12,12 +13,14 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class QAbstractButton;
 class QLabel;
 class QMenu;
 class QScrollArea;
 class QTreeWidget;
+class NvSNMPRequest2Edits;
 
 struct ScreenScaling {
     bool largeFonts;
@@ -37,7 +40,7 @@ inline constexpr const char* kPathValue = "Path";
 
 inline constexpr const char* kHelpFileName = "KX-7180dr1.hlp";
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public NvPanelHost {
     Q_OBJECT
 public:
     // `arguments` without the program's own name.
@@ -75,6 +78,21 @@ public:
 
     // Set by commands to the caption of the window they open.
     QString lastWindowTitle;
+    // A command's caption: its title literal (ending in ": ") followed by
+    // the address text; also becomes the last window title.
+    QString windowCaption(const QString& titleLiteral) {
+        lastWindowTitle = titleLiteral + addressText();
+        return lastWindowTitle;
+    }
+    // A dedicated window's command: the window owned by the application,
+    // captioned, shown modally and freed before the command returns.
+    template <class Form, class... Args>
+    void runDedicated(const QString& titleLiteral, Args&&... args) {
+        const QString caption = windowCaption(titleLiteral);
+        Form form(std::forward<Args>(args)...);
+        form.setWindowTitle(caption);
+        form.exec();
+    }
 
     // Matched against each unit's module name, in this order.
     const std::array<QString, 8>& modelNames() const { return modelNames_; }
@@ -85,6 +103,23 @@ public:
 
     // The designed window has a fixed client area below the menu bar.
     void setClientSize(int width, int height);
+
+    // Stack discovery (first activation and "Refresh Panel").
+    int unitCount = 0;
+    void formActivate();
+    void refreshPanelClick();
+    // Discovery steps C1 to C8, run inside the waiting window.
+    void runDiscovery();
+    // The port button the pop-up menu was last opened on.
+    QAbstractButton* popupButton() const { return popupButton_; }
+    void openPortPopup(QAbstractButton* button, const QPoint& globalPos);
+    void portInformationClick();
+    void portConfigurationClick();
+
+    // What the front-panel views ask of their window.
+    QString stackModeText() const override;
+    QLabel* statusPanel() const override { return statusPanel_; }
+    QList<QAbstractButton*>& portButtonList() override { return portButtons; }
 
     // Menu commands of the shell.
     void launchModule(const QString& viewSwitch, int version2Flag = 0);
@@ -100,6 +135,31 @@ private:
     void readDeviceFolder();
     void attachShellCommands();
     void formCreate();
+    void createStatusBindings();
+    void prepareDiscovery();
+    void freeViews();
+    void assemble();
+    void buildUnitView(const QString& model, const QString& unitId);
+    void placeView(TPanelView* view);
+    void wirePortPopup();
+    void wirePortSelection();
+    void readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
+                       const std::vector<const char*>& items, bool hide);
+    void scrollingLayout();
+    void portButtonClicked(QAbstractButton* button);
+    void attachFrontPanelCommands();
+    void runPortCommand(int command);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::unique_ptr<NvSNMPRequest2Edits> unitBinding_, portBinding_, stackBinding_;
+    std::unique_ptr<NvSNMPRequest2Edits> rmonBinding_, stpBinding_, authBinding_;
+    TPanelView* lastPlaced_ = nullptr;
+    QAbstractButton* popupButton_ = nullptr;
 
     QLabel* statusPanel_;
     MenuCatalogue menus_;

@@ -30,8 +30,7 @@ constexpr NvSNMPVarDesc kTargetAddress[] = {
     {"1.3.6.1.6.3.12.1.2.1.5", "Retry Count", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.6.3.12.1.2.1.6", "Tag List", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {"1.3.6.1.6.3.12.1.2.1.7", "Params", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.6.3.12.1.2.1.8", "Storage Type", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optStorageType},
+    {"1.3.6.1.6.3.12.1.2.1.8", "Storage Type", SYNTAX_INTEGER, ACCESS_READWRITE, &optStorageType},
     {"1.3.6.1.6.3.12.1.2.1.9", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };

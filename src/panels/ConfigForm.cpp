@@ -116,8 +116,7 @@ void TConfigForm::sizePage(QWidget* page, QWidget* panel) {
     growClientTo(pages->size());
 }
 
-TSNMPEditorPanel* TConfigForm::addEditorPage(const QString& caption,
-                                             NvSNMPRequest2Edits* binding) {
+TSNMPEditorPanel* TConfigForm::addEditorPage(const QString& caption, NvSNMPRequest2Edits* binding) {
     std::unique_ptr<NvSNMPRequest2Edits> owned(binding);
     requireType(Pages, "Can not add editor page to a none-page pannel!");
     QWidget* page = addPage(caption, owned.release());
@@ -129,9 +128,8 @@ TSNMPEditorPanel* TConfigForm::addEditorPage(const QString& caption,
     return panel;
 }
 
-TSNMPListViewPanel* TConfigForm::addTablePage(const QString& caption,
-                                              NvSNMPRequest2Edits* binding, int addRow,
-                                              const QString& addText, int deleteRow,
+TSNMPListViewPanel* TConfigForm::addTablePage(const QString& caption, NvSNMPRequest2Edits* binding,
+                                              int addRow, const QString& addText, int deleteRow,
                                               const QString& deleteText) {
     std::unique_ptr<NvSNMPRequest2Edits> owned(binding);
     requireType(Pages, "Can not add listview page to a none-page pannel!");
@@ -149,6 +147,10 @@ TSNMPListViewPanel* TConfigForm::addTablePage(const QString& caption,
 }
 
 void TConfigForm::refresh() {
+    // A read asked for while the window closes (its first-read message, a
+    // page change) would wake a binding that is being stopped.
+    if (closing_)
+        return;
     NvSNMPRequest2Edits* chosen = nullptr;
     switch (formType) {
     case Empty:
@@ -190,6 +192,7 @@ void TConfigForm::refresh() {
 void TConfigForm::stopBindings() {
     if (bindings.empty())
         return;
+    closing_ = true;
     for (auto& binding : bindings) {
         binding->request.alive = false;
         // A walk stops after its next answer; a silent agent ends it with a

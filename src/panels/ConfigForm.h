@@ -60,4 +60,6 @@ private:
     void growClientTo(const QSize& size);
     // Stops every binding, waits while it is busy, and frees it.
     void stopBindings();
+
+    bool closing_ = false;
 };

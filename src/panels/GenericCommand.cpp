@@ -47,8 +47,8 @@ void applyFormats(TSNMPEditorPanel& panel, const GenericFieldFormat* formats) {
 
 void applySize(TConfigForm& form, TSNMPEditorPanel* panel, const GenericSizeStep& step,
                double scaleFactor) {
-    const int amount = step.scaled ? static_cast<int>(std::trunc(scaleFactor * step.amount))
-                                   : step.amount;
+    const int amount =
+        step.scaled ? static_cast<int>(std::trunc(scaleFactor * step.amount)) : step.amount;
     QSize client = form.size();
     switch (step.op) {
     case GenericSizeOp::None:
@@ -69,9 +69,8 @@ void applySize(TConfigForm& form, TSNMPEditorPanel* panel, const GenericSizeStep
     case GenericSizeOp::AddValueColumn: {
         if (!panel)
             return;
-        const int width = step.op == GenericSizeOp::SetValueColumn
-                              ? amount
-                              : panel->editor->editWidth + amount;
+        const int width =
+            step.op == GenericSizeOp::SetValueColumn ? amount : panel->editor->editWidth + amount;
         if (dynamic_cast<TSNMPListViewPanel*>(panel))
             panel->editor->setEditWidth(width); // the editor of the row dialogs
         else

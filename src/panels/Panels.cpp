@@ -46,20 +46,22 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent) {
     countText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     countText->setFixedHeight(21);
 
-    refreshButton = makeButton("refreshButton", QStringLiteral("Refresh"), QStringLiteral("Get.bmp"));
+    refreshButton =
+        makeButton("refreshButton", QStringLiteral("Refresh"), QStringLiteral("Get.bmp"));
     editButton = makeButton("editButton", QStringLiteral("Edit"), QStringLiteral("Set.bmp"));
-    setCheckedButton =
-        makeButton("setCheckedButton", QStringLiteral("Set Checked"), QStringLiteral("SetCheck.bmp"));
+    setCheckedButton = makeButton("setCheckedButton", QStringLiteral("Set Checked"),
+                                  QStringLiteral("SetCheck.bmp"));
     addButton = makeButton("addButton", QStringLiteral("Add"), QStringLiteral("Add.bmp"));
-    deleteButton = makeButton("deleteButton", QStringLiteral("Delete"), QStringLiteral("Delete.bmp"));
+    deleteButton =
+        makeButton("deleteButton", QStringLiteral("Delete"), QStringLiteral("Delete.bmp"));
     checkAllButton =
         makeButton("checkAllButton", QStringLiteral("Check All"), QStringLiteral("SelectAll.bmp"));
     clearChecksButton = makeButton("clearChecksButton", QStringLiteral("Clear Checks"),
                                    QStringLiteral("SelectNone.bmp"));
     closeButton = makeButton("closeButton", QStringLiteral("Close"), QStringLiteral("Close.bmp"));
 
-    items = {countText,      countLabel,     refreshButton,     editButton,  setCheckedButton,
-             addButton,      deleteButton,   checkAllButton,    clearChecksButton, closeButton};
+    items = {countText, countLabel,   refreshButton,  editButton,        setCheckedButton,
+             addButton, deleteButton, checkAllButton, clearChecksButton, closeButton};
     addButton->hide();
     deleteButton->hide();
     arrange();
@@ -202,7 +204,8 @@ void TEditsPanel::disableRow(int row) {
     // Three components per row: check box, label and value control.
     const int limit = static_cast<int>(sheet_->children().size()) / 3;
     if (row < 0 || row >= limit) {
-        platform().message(this, QStringLiteral("aIdx is overtop!\n you may define < %1").arg(limit));
+        platform().message(this,
+                           QStringLiteral("aIdx is overtop!\n you may define < %1").arg(limit));
         return;
     }
     Row& r = rows[static_cast<size_t>(row)];
@@ -413,7 +416,8 @@ TListViewPanel::TListViewPanel(QWidget* parent, NvSNMPRequest2Edits* b)
     const int columns = listView->columnCount();
     for (int c = 0; c < columns; ++c)
         chars += static_cast<int>(listView->headerItem()->text(c).size());
-    const int width = std::min(2 * listView->frameWidth() + kPixelsPerCaptionChar * chars, kMaxWidth);
+    const int width =
+        std::min(2 * listView->frameWidth() + kPixelsPerCaptionChar * chars, kMaxWidth);
     designedSize_ = QSize(width, kHeight);
     resize(designedSize_);
 }

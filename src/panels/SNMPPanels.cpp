@@ -43,8 +43,10 @@ void fitAndCentre(QWidget* window, QWidget* anchor) {
 
     const QRect around = anchor && anchor != window ? anchor->frameGeometry() : free;
     QPoint topLeft(around.center().x() - size.width() / 2, around.center().y() - size.height() / 2);
-    topLeft.setX(std::clamp(topLeft.x(), free.left(), std::max(free.left(), free.right() - size.width())));
-    topLeft.setY(std::clamp(topLeft.y(), free.top(), std::max(free.top(), free.bottom() - size.height())));
+    topLeft.setX(
+        std::clamp(topLeft.x(), free.left(), std::max(free.left(), free.right() - size.width())));
+    topLeft.setY(
+        std::clamp(topLeft.y(), free.top(), std::max(free.top(), free.bottom() - size.height())));
     window->move(topLeft);
 }
 
@@ -100,7 +102,8 @@ void TSNMPPanel::setContent(QWidget* control) {
 
     const QSize wanted = control->sizeHint();
     const int width = wanted.width() + buttons->width() + splitter->handleWidth() + 3;
-    int height = wanted.height() + (messages ? messages->height() : 0) + bottomSplitter->handleWidth();
+    int height =
+        wanted.height() + (messages ? messages->height() : 0) + bottomSplitter->handleWidth();
     height = std::max(height, buttons->contentHeight());
     resize(width, height);
     // The content fills the client panel; the message area keeps its height.
@@ -405,7 +408,8 @@ QString TSNMPListViewPanel::dialogCaption(DialogKind kind) const {
     } else {
         caption = (window ? window : QWidget::window())->windowTitle();
     }
-    return caption + (kind == DialogKind::Add ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)"));
+    return caption +
+           (kind == DialogKind::Add ? QStringLiteral(" (Add)") : QStringLiteral(" (Edit)"));
 }
 
 void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>& prepare) {

@@ -8,6 +8,7 @@
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,9 +30,19 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
     return done();
 }
 
-// Runs `drive` once the next modal loop has started (a dialog's exec).
+// Runs `drive` once a modal window is up (a dialog's exec), from a timer
+// event, so that the window's own posted messages keep flowing while it waits.
 inline void whenModal(std::function<void()> drive) {
-    QTimer::singleShot(0, [drive = std::move(drive)] { drive(); });
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, drive = std::move(drive)] {
+        if (!QApplication::activeModalWidget())
+            return;
+        poll->stop();
+        drive();
+        poll->deleteLater();
+    });
+    poll->start();
 }
 
 // Points the session records at an agent on 127.0.0.1 (SNMPv2c).

@@ -219,8 +219,8 @@ TEST_F(TargetAddressTable, EditOffersOnlyStatesOfAnExistingRow) {
     clickRow(view, view->topLevelItem(0));
     ASSERT_TRUE(panel->buttons->editButton->isEnabled());
     TEditsPanel* e = panel->editor;
-    const QStringList allStates{"active", "notInService", "notReady", "createAndGo", "createAndWait",
-                                "destroy"};
+    const QStringList allStates{"active",      "notInService",  "notReady",
+                                "createAndGo", "createAndWait", "destroy"};
 
     whenModal([&] {
         QDialog* d = panel->dialog();
@@ -397,7 +397,8 @@ TEST_F(GenericWindows, CommandsRunFromTheMenu) {
         action->trigger();
         EXPECT_EQ(caption, c.caption);
         EXPECT_EQ(main.lastWindowTitle, c.caption);
-        EXPECT_TRUE(memo.contains("(NvSNMP++) Ok!")) << c.path << ": " << memo.toStdString();
+        EXPECT_TRUE(memo.contains("(NvSNMP++) Ok!"))
+            << c.path << ": " << memo.toStdString() << " caption " << caption.toStdString();
         EXPECT_TRUE(centred) << c.path;
         EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join("|").toStdString();
     }

@@ -28,8 +28,9 @@ namespace {
 
 using kxtest::RecordingPlatform;
 
-std::unique_ptr<NvSNMPRequest2Edits> bindingOver(const NvSNMPVarDesc* table, std::uint8_t kind = SVT_SV,
-                                                 int keyCount = 0, QWidget* owner = nullptr) {
+std::unique_ptr<NvSNMPRequest2Edits> bindingOver(const NvSNMPVarDesc* table,
+                                                 std::uint8_t kind = SVT_SV, int keyCount = 0,
+                                                 QWidget* owner = nullptr) {
     auto b = std::make_unique<NvSNMPRequest2Edits>(owner);
     b->request.varList.assign(NvSNMPVarList(table, kind, keyCount));
     return b;
@@ -197,7 +198,8 @@ TEST_F(PanelLayout, EditorButtonsByWritableRows) {
         {readOnly, {"refreshButton", "closeButton"}, "Set Checked", false},
         {oneWritable, {"refreshButton", "setCheckedButton", "closeButton"}, "Set", false},
         {kMixed,
-         {"refreshButton", "setCheckedButton", "checkAllButton", "clearChecksButton", "closeButton"},
+         {"refreshButton", "setCheckedButton", "checkAllButton", "clearChecksButton",
+          "closeButton"},
          "Set Checked",
          true},
     };
@@ -254,8 +256,9 @@ TEST_F(PanelLayout, TablePanelSizeAndButtons) {
     const int chars = QString("IndexNameStatus").size();
     EXPECT_EQ(panel.table->sizeHint().width(), 2 * panel.table->listView->frameWidth() + 8 * chars);
     EXPECT_EQ(panel.table->sizeHint().height(), 350);
-    EXPECT_EQ(visibleButtons(*panel.buttons),
-              QStringList({"countText", "countLabel", "refreshButton", "editButton", "closeButton"}));
+    EXPECT_EQ(
+        visibleButtons(*panel.buttons),
+        QStringList({"countText", "countLabel", "refreshButton", "editButton", "closeButton"}));
     EXPECT_FALSE(panel.buttons->editButton->isEnabled());
 
     // Add and Delete appear with their row status texts; wrong texts are
@@ -289,7 +292,8 @@ TEST_F(PanelLayout, TablePanelSizeAndButtons) {
     for (int i = 0; i < 12; ++i) {
         oids.push_back("1.3.6.1.4.1.99321.5.1." + std::to_string(i + 1));
         labels.push_back("A rather long column caption " + std::to_string(i));
-        wide.push_back({oids.back().c_str(), labels.back().c_str(), SYNTAX_INTEGER, ACCESS_READONLY});
+        wide.push_back(
+            {oids.back().c_str(), labels.back().c_str(), SYNTAX_INTEGER, ACCESS_READONLY});
     }
     wide.push_back({nullptr, nullptr, 0, 0});
     auto wb = bindingOver(wide.data(), MVT_FMV, 1);
@@ -368,7 +372,8 @@ TEST_F(PanelLayout, WidePanelIsCutAndStaysOnScreen) {
     EXPECT_EQ(form.width(), 800);
     EXPECT_LE(form.height(), 550);
     const QRect screen = form.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(form.geometry())) << form.geometry().x() << "," << form.geometry().y();
+    EXPECT_TRUE(screen.contains(form.geometry()))
+        << form.geometry().x() << "," << form.geometry().y();
 }
 
 } // namespace
