@@ -1,9 +1,9 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
+#include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
-#include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -197,7 +197,7 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
-    attachTellingCommands(menus_);
+    attachGenericCommands(menus_, {[this] { rmonMenuState(); }, [this] { dot1xMenuState(); }});
 }
 
 void TMainForm::readHelpPathAndProfile() {

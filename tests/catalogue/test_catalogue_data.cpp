@@ -931,6 +931,9 @@ const std::set<std::string> kDesignedCaption = {
     "Layer 3 Management > OSPF (RFC1850) > Interface Table",
     "Layer 3 Management > IGMP > Interface Table",
     "Layer 3 Management > OSPF (RFC1850) > Virtual Interface Table",
+    // The port pop-up's windows take a caption per port.
+    "PortInfoPopupMenu > Port Information",
+    "PortInfoPopupMenu > Port Configuration",
 };
 
 // Titles other than the menu caption followed by ": ".
@@ -1114,6 +1117,10 @@ TEST(CatalogueData, SizeAdjustments) {
         {"Single IP > Member Switch", {{HideEditButton, 0, false}}},
         {"Security Management > AAC > Server Group", {{HideEditButton, 0, false}}},
         {"Basic Configuration > Device Management > Device Information", {}},
+        {"PortInfoPopupMenu > Port Information",
+         {{AddWidth, 50, true}, {AddValueColumn, 50, true}}},
+        {"PortInfoPopupMenu > Port Configuration",
+         {{AddWidth, 82, true}, {AddValueColumn, 82, true}}},
     };
     for (const auto& [path, steps] : expected) {
         SCOPED_TRACE(path);

@@ -84,8 +84,12 @@ TEST_F(KxctlShow, ListPrintsTheCatalogue) {
 // The window's content, list by list: scalar labels with values, or the
 // shown columns' header and the rows; no value missing.
 TEST_F(KxctlShow, EveryVisibleCommandShowsItsColumns) {
-    // The agent library keeps its own user table; no user is configured.
-    const std::set<std::string> mayBeEmpty = {"SNMP V3 > User-based Security Model > User Table"};
+    // The agent library keeps these tables itself; the profile adds no rows.
+    const std::set<std::string> mayBeEmpty = {
+        "SNMP V3 > User-based Security Model > User Table",
+        "SNMP V3 > SNMP Target MIB > Target Address Table",
+        "SNMP V3 > SNMP Target MIB > Target Parameters",
+    };
     int shown = 0;
     for (const CatalogueEntry& e : catalogueEntries()) {
         if (e.hidden)

@@ -338,10 +338,14 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         } else if (row->kind == MenuKind::None && !a->menu()) {
             EXPECT_FALSE(menus.reachable(a)) << "an item without a command is shown";
         }
-        // Module commands, "Help" and "About" work now; the other windows
-        // are attached by the code that builds them.
+        // Module commands, the generic windows, "Help" and "About" work
+        // now; the other windows are attached by the code that builds them.
+        static const QSet<QString> wiredWindows = {
+            "Help > About", "Basic Configuration > Device Management > Refresh Panel",
+            "Basic Configuration > Refresh Panel"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
-                              menus.path(a) == "Help > About";
+                              row->kind == MenuKind::Generic ||
+                              wiredWindows.contains(menus.path(a));
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);

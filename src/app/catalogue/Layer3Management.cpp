@@ -140,7 +140,7 @@ const NvSNMPVarDesc kRIP2RFC1724RoutingConfiguration[] = {
     {"1.3.6.1.2.1.23.3.1.1", "Interface Address", SYNTAX_IPADDRESS, ACCESS_READONLY},
     {"1.3.6.1.2.1.23.3.1.2", "Domain", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.23.3.1.3", "Authentication Type", SYNTAX_INTEGER, ACCESS_READWRITE, &optPasswordAuthType},
-    {"1.3.6.1.2.1.23.3.1.4", "Authentication Key", SYNTAX_OCTETSTR, ACCESS_WRITEONLY},
+    {"1.3.6.1.2.1.23.3.1.4", "Authentication Key", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.23.3.1.5", "Interface Send", SYNTAX_INTEGER, ACCESS_READWRITE, &optRipSend},
     {"1.3.6.1.2.1.23.3.1.6", "Accepted RIP Version", SYNTAX_INTEGER, ACCESS_READWRITE, &optRipReceive},
     {"1.3.6.1.2.1.23.3.1.7", "Default Metric", SYNTAX_INTEGER, ACCESS_READWRITE},

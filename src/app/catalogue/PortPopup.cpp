@@ -38,9 +38,9 @@ const GenericListSpec kPortPopupPortConfigurationLists[] = {
 
 const CatalogueEntry kEntries[] = {
     {"PortInfoPopupMenu > Port Information", false, CommandExtra::None,
-     {"Port Information: ", GenericLayout::Editor, kPortPopupPortInformationLists}},
+     {nullptr, GenericLayout::Editor, kPortPopupPortInformationLists, {{GenericSizeOp::AddWidth, 50, true}, {GenericSizeOp::AddValueColumn, 50, true}}}},
     {"PortInfoPopupMenu > Port Configuration", false, CommandExtra::None,
-     {"Port Configuration: ", GenericLayout::Editor, kPortPopupPortConfigurationLists}},
+     {nullptr, GenericLayout::Editor, kPortPopupPortConfigurationLists, {{GenericSizeOp::AddWidth, 82, true}, {GenericSizeOp::AddValueColumn, 82, true}}}},
 };
 // clang-format on
 
