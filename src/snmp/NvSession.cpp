@@ -194,7 +194,9 @@ struct SnmpEventProcessor::Impl {
         nvsnmp::librarySockets(fds, timeoutMs);
         for (auto it = notifiers.begin(); it != notifiers.end();) {
             if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
-                delete it->second;
+                it->second->setEnabled(false);
+                it->second->deleteLater(); // may be the one being handled
+
                 it = notifiers.erase(it);
             } else {
                 ++it;
@@ -204,9 +206,12 @@ struct SnmpEventProcessor::Impl {
             if (notifiers.count(fd))
                 continue;
             auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+            // Answers are read whenever they come, also while a completion
+            // runs a nested event loop; only their delivery waits.
             QObject::connect(n, &QSocketNotifier::activated, [this, fd] {
                 nvsnmp::readSockets({fd});
                 self->processPendingEvents();
+                rearm();
             });
             notifiers[fd] = n;
         }
@@ -217,11 +222,12 @@ struct SnmpEventProcessor::Impl {
             QObject::connect(timer, &QTimer::timeout, [this] {
                 nvsnmp::processTimeouts();
                 self->processPendingEvents();
+                rearm();
             });
         }
         // Completions queued while sending are handed out from the loop,
-        // never from inside the call that sent.
-        if (nvsnmp::hasCompletions())
+        // never from inside the call that sent (nor inside another delivery).
+        if (depth == 0 && nvsnmp::hasCompletions())
             timeoutMs = 0;
         if (timeoutMs >= 0)
             timer->start(timeoutMs);
@@ -232,6 +238,8 @@ struct SnmpEventProcessor::Impl {
     void enable(bool on) {
         for (auto& n : notifiers)
             n.second->setEnabled(on);
+        if (!on && timer)
+            timer->stop();
     }
 };
 
@@ -248,13 +256,12 @@ SnmpEventProcessor::~SnmpEventProcessor() {
 
 void SnmpEventProcessor::start() {
     d->started = true;
+    d->enable(true);
     d->rearm();
 }
 
 void SnmpEventProcessor::stop() {
     d->started = false;
-    if (d->timer)
-        d->timer->stop();
     d->enable(false);
 }
 
@@ -282,17 +289,13 @@ void SnmpEventProcessor::deliver(nvsnmp::Result& r) {
         return; // its request is gone
     Waiter w = it->second;
     d->waiters.erase(it);
-    // While a completion runs the notifiers stay off, so that a nested event
-    // loop inside it cannot start a second delivery.
-    if (d->depth++ == 0)
-        d->enable(false);
-    struct Restore {
+    // A nested event loop inside the completion must not start a second
+    // delivery: processPendingEvents() checks the depth.
+    struct Depth {
         Impl* d;
-        ~Restore() {
-            if (--d->depth == 0 && d->started)
-                d->enable(true);
-        }
-    } restore{d};
+        explicit Depth(Impl* impl) : d(impl) { ++d->depth; }
+        ~Depth() { --d->depth; }
+    } depth(d);
     w.handler(w.owner, r);
 }
 
@@ -302,7 +305,6 @@ void SnmpEventProcessor::processPendingEvents() {
     nvsnmp::Result r;
     while (nvsnmp::takeCompletion(r))
         deliver(r);
-    d->rearm();
 }
 
 bool SnmpEventProcessor::waitUntil(bool (*done)(void*), void* arg, int timeoutMs) {

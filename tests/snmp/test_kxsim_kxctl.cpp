@@ -36,6 +36,24 @@ std::vector<std::string> fields(const std::string& line, char sep) {
     return out;
 }
 
+struct ProtocolUser {
+    std::string name, auth, authPass, priv, privPass;
+    int authProtocol, privProtocol, level;
+};
+
+// Every protocol pair the layer numbers and kx-sim's agent library knows.
+const std::vector<ProtocolUser>& protocolUsers() {
+    static const std::vector<ProtocolUser> users = {
+        {"kxmd5", "MD5", "md5-auth-phrase", "", "", 2, 1, 2},
+        {"kxsha1des", "SHA", "sha1-auth-phrase", "DES", "des-priv-phrase", 3, 2, 3},
+        {"kxsha224", "SHA-224", "sha224-auth-phrase", "AES", "aes128-priv-phrase", 4, 4, 3},
+        {"kxsha256", "SHA-256", "sha256-auth-phrase", "AES-192", "aes192-priv-phrase", 5, 20, 3},
+        {"kxsha384", "SHA-384", "sha384-auth-phrase", "AES-256", "aes256-priv-phrase", 6, 21, 3},
+        {"kxsha512", "SHA-512", "sha512-auth-phrase", "AES-128", "aes128-priv-phrase", 7, 22, 3},
+    };
+    return users;
+}
+
 class KxSim : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -44,6 +62,8 @@ protected:
         kxtest::KxSimOptions o;
         o.profile = "stack-12";
         o.users = {{"kxauth", "SHA-256", "sha256-auth-phrase", "AES-256", "aes256-priv-phrase"}};
+        for (const auto& u : protocolUsers())
+            o.users.push_back({u.name, u.auth, u.authPass, u.priv, u.privPass});
         sim_ = new kxtest::KxSimAgent(o);
         kxtest::KxSimOptions bad;
         bad.profile = "stack-12";
@@ -149,6 +169,27 @@ TEST_F(KxSim, V3WalkWithSha256AndAes256) {
     for (bool more = r.getStep(true); more; more = r.getStep(false))
         EXPECT_EQ(r.varList.item(7).value, "entry " + std::to_string(++rows));
     EXPECT_EQ(rows, 1000);
+}
+
+TEST_F(KxSim, EveryAuthAndPrivProtocol) {
+    static const std::string name = column(8) + ".5";
+    static const NvSNMPVarDesc one[] = {{name.c_str(), "name", SYNTAX_DISPLAYSTR, 2},
+                                        {nullptr, nullptr, 0, 0}};
+    for (const auto& u : protocolUsers()) {
+        SCOPED_TRACE(u.name);
+        sessionSecurity.version = 3;
+        sessionSecurity.securityModel = 3;
+        sessionSecurity.securityLevel = u.level;
+        sessionSecurity.securityName = u.name;
+        sessionSecurity.authProtocol = u.authProtocol;
+        sessionSecurity.privProtocol = u.privProtocol;
+        sessionSecurity.authPassword = u.authPass;
+        sessionSecurity.privPassword = u.privPass;
+        NvSNMPRequest r;
+        r.varList.assign(NvSNMPVarList(one, MVT_SV, 0));
+        EXPECT_FALSE(r.getStep(true));
+        EXPECT_EQ(r.varList.item(0).value, "entry 5");
+    }
 }
 
 // An agent that answers a step with an OID it gave before must not keep the

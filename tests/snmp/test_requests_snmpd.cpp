@@ -293,6 +293,45 @@ TEST_F(SnmpdRequests, V3DiscoveryDoesNotBlockTheEventLoop) {
     EXPECT_EQ(silent.datagrams(), 2); // the probe and its retry
 }
 
+// A completion that runs a nested event loop gets no other completion inside
+// it; answers that come meanwhile are read (so they do not time out) and
+// delivered after it.
+TEST_F(SnmpdRequests, CompletionsAreNeverNested) {
+    struct State {
+        bool insideA = false;
+        bool bInsideA = false;
+        int aCode = 1, bCode = 1;
+    } st;
+    NvSNMPRequest a, b;
+    for (NvSNMPRequest* r : {&a, &b}) {
+        r->timeout = 10;
+        r->retries = 0;
+        r->varList.assign(NvSNMPVarList(systemGroup(), SVT_SV, 0));
+    }
+    a.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->aCode = e->code;
+            s->insideA = true;
+            QEventLoop nested;
+            QTimer::singleShot(300, &nested, &QEventLoop::quit);
+            nested.exec();
+            s->insideA = false;
+        },
+        &st, true);
+    b.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->bCode = e->code;
+            s->bInsideA = s->insideA;
+        },
+        &st, true);
+    runUntil([&] { return st.aCode != 1 && st.bCode != 1; });
+    EXPECT_EQ(st.aCode, 0);
+    EXPECT_EQ(st.bCode, 0);
+    EXPECT_FALSE(st.bInsideA);
+}
+
 TEST_F(SnmpdRequests, DestructorWaitsForTheOutstandingAnswer) {
     SilentPort silent;
     sessionDevice.port = silent.port();
