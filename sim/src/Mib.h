@@ -110,12 +110,21 @@ struct Unit {
     std::string version;
     int mode = 4;
     std::set<int> up, fiberUp, active;
+    std::set<int> slow; // ports linked at 100 Mbit/s whatever the model's speed
     std::optional<std::string> sysLeds;
 };
 
 struct Flap {
     int unit = 0, port = 0, medium = 1;
     double period = 10, down = 5, offset = 0;
+};
+
+// A port is administratively down while column `column` of its row (index
+// ifindex, or ifindex.medium) in the table `entry` holds `downValue`.
+struct AdminRule {
+    Oid entry;
+    uint32_t column = 0;
+    int64_t downValue = 0;
 };
 
 // Misbehaviour switched on from the command line, for reliability tests.
@@ -147,8 +156,8 @@ public:
     std::optional<std::pair<Oid, Value>> next(const Table& t, const Oid& after) const;
 
     // Sets of one object (a scalar or a table), all or nothing. check() fills
-    // an error status per item (kNoError when fine); apply() returns what
-    // undo() needs.
+    // an error status per item (kNoError when fine); apply() records in `u`
+    // what undo() needs as it goes, so an exception midway can be undone.
     struct SetItem {
         Oid oid;
         std::optional<Value> value; // empty: a type the device never uses
@@ -160,8 +169,8 @@ public:
     };
     void check(const Scalar& s, std::vector<SetItem>& items) const;
     void check(const Table& t, std::vector<SetItem>& items) const;
-    Undo apply(Scalar& s, const std::vector<SetItem>& items);
-    Undo apply(Table& t, const std::vector<SetItem>& items);
+    void apply(Scalar& s, const std::vector<SetItem>& items, Undo& u);
+    void apply(Table& t, const std::vector<SetItem>& items, Undo& u);
     void undo(Scalar& s, Undo& u);
     void undo(Table& t, Undo& u);
 
@@ -179,6 +188,8 @@ private:
     const Unit* unit(int id) const;
     bool linkUp(const Unit& u, int port, int medium, double t) const;
     bool portUp(const Unit& u, int port, double t) const;
+    bool adminDown(const Unit& u, int port, int medium) const;
+    static int portMbps(const Unit& u, int port);
     double upSeconds(const Unit& u, int port, double t) const;
     double lastChange(const Unit& u, int port, double t) const;
     std::string leds(const Unit& u, double t) const;
@@ -196,6 +207,7 @@ private:
     std::map<std::string, Model> models_;
     std::vector<Unit> units_;
     std::vector<Flap> flaps_;
+    std::vector<AdminRule> adminRules_;
     Faults faults_;
     std::filesystem::path journal_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "app/AboutForm.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -52,28 +53,35 @@ void TModelIcon::paintEvent(QPaintEvent*) {
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutForm"));
-    setFixedSize(323, 105);
+    setMinimumSize(323, 105);
 
+    // The model icons lie on top of each other; one is shown.
+    auto* icons = new QWidget(this);
+    icons->setFixedSize(64, 64);
     for (const IconSpec& icon : kIcons) {
-        auto* image = new TModelIcon(QString::fromLatin1(icon.model), this);
+        auto* image = new TModelIcon(QString::fromLatin1(icon.model), icons);
         image->setObjectName(QString::fromLatin1(icon.name));
-        image->setGeometry(12, 12, 64, 64);
+        image->setGeometry(0, 0, 64, 64);
     }
     AboutLabel = new QLabel(this);
     AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
-    AboutLabel->setGeometry(88, 16, 228, 20);
     QFont bold = AboutLabel->font();
     bold.setBold(true);
     AboutLabel->setFont(bold);
     VersionLabel = new QLabel(QString::fromLatin1(kReleaseText), this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
-    VersionLabel->setGeometry(88, 42, 228, 20);
     BT_Ok = new QPushButton(QStringLiteral("OK"), this);
     BT_Ok->setObjectName(QStringLiteral("BT_Ok"));
-    BT_Ok->setGeometry(236, 72, 75, 25);
     BT_Ok->setDefault(true);
     BT_Ok->installEventFilter(this);
     connect(BT_Ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(icons, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(AboutLabel, 0, 1);
+    grid->addWidget(VersionLabel, 1, 1);
+    grid->addWidget(BT_Ok, 2, 1, Qt::AlignRight);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TAboutForm::showEvent(QShowEvent* event) {

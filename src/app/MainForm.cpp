@@ -72,9 +72,8 @@ void TMainForm::construct(const QStringList& arguments) {
     // A3
     setClientSize(kStartWidth, kClientHeight);
 
-    // A4: startSnmpSession("") belongs here. It comes with the SNMP layer and
-    // is the one piece still missing; until then the records keep their
-    // built-in defaults.
+    // A4: the engine boots counter file lies in the working folder.
+    startSnmpSession("");
 
     // A5
     sessionSecurity.version = 0;
@@ -119,6 +118,7 @@ void TMainForm::buildDesign() {
     setObjectName(QStringLiteral("MainForm"));
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     menus_.build(menuBar(), kMainMenuItems);
+    fitMenuBar();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -172,6 +172,16 @@ void TMainForm::buildDesign() {
     setClientSize(kClientWidth, kClientHeight);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::fitMenuBar() {
+    // A menu bar does not wrap: with a wide screen font, a smaller one keeps
+    // all ten menus (and "Help") in the designed width.
+    QFont f = menuBar()->font();
+    while (menuBar()->sizeHint().width() > kStartWidth && f.pointSizeF() > 7.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        menuBar()->setFont(f);
+    }
 }
 
 void TMainForm::attachShellCommands() {

@@ -3,6 +3,7 @@
 #include "snmp/NvErrors.h"
 #include "snmp/NvUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -91,35 +92,34 @@ std::vector<char> pairedParentheses(std::string_view text, const std::vector<cha
 
 // ---------------------------------------------------------------- numbers
 
-// For a decimal number that does not fit a double: true when it is too large,
-// false when too small. `mantissa` has no sign, `exponent` is its exponent part.
-bool overflows(std::string_view mantissa, long long exponent) {
-    long long position = 0; // decimal exponent of the first significant digit
-    bool seenPoint = false, found = false;
-    long long integerDigits = 0, leadingFractionZeros = 0;
-    for (char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-            continue;
-        }
-        if (!seenPoint) {
-            if (c != '0' || integerDigits > 0)
-                ++integerDigits;
-        } else if (integerDigits == 0) {
-            if (c != '0') {
-                found = true;
-                break;
-            }
-            ++leadingFractionZeros;
-        }
+// Skips the mantissa of a decimal number (digits, optionally a "." and more
+// digits) from position i; returns how many digits it has.
+std::size_t skipMantissa(std::string_view s, std::size_t& i) {
+    std::size_t digits = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
     }
-    if (integerDigits > 0)
-        position = integerDigits - 1;
-    else if (found)
-        position = -(leadingFractionZeros + 1);
-    else
+    return digits;
+}
+
+// For a decimal number too large or too small for a double: whether it is too
+// large. `mantissa` has digits and at most one ".", `exponent` is the
+// exponent part.
+bool overflows(std::string_view mantissa, long long exponent) {
+    long long firstDigit = 0; // decimal exponent of the first significant digit
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
         return false;
-    return position + exponent >= 0;
+    if (first < point)
+        firstDigit = static_cast<long long>(point - first) - 1;
+    else
+        firstDigit = -static_cast<long long>(first - point);
+    return firstDigit + exponent >= 0;
 }
 
 // The leading decimal real number of a text: blanks skipped, an optional sign,
@@ -134,15 +134,7 @@ double readLeadingNumber(std::string_view s) {
         ++i;
     }
     const std::size_t start = i;
-    std::size_t digits = 0;
-    while (i < s.size() && isDigit(s[i]))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i, ++digits;
-    }
-    if (digits == 0)
+    if (skipMantissa(s, i) == 0)
         return 0.0;
     const std::size_t mantissaEnd = i;
     long long exponent = 0;
@@ -155,7 +147,7 @@ double readLeadingNumber(std::string_view s) {
         }
         if (j < s.size() && isDigit(s[j])) {
             while (j < s.size() && isDigit(s[j])) {
-                if (exponent < 1000000000)
+                if (exponent < 1000000000) // saturates; only the sign matters beyond
                     exponent = exponent * 10 + (s[j] - '0');
                 ++j;
             }
@@ -180,17 +172,10 @@ bool endsInExponentMark(std::string_view s) {
     if (s.empty() || (s.back() != 'e' && s.back() != 'E'))
         return false;
     s.remove_suffix(1);
-    std::size_t i = 0, digits = 0;
+    std::size_t i = 0;
     while (i < s.size() && isBlank(s[i]))
         ++i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i, ++digits;
-    }
-    return digits > 0 && i == s.size();
+    return skipMantissa(s, i) > 0 && i == s.size();
 }
 
 // One operand being collected: literal characters and the values of
@@ -200,7 +185,7 @@ struct Operand {
     bool literal = false; // a non-blank literal character seen
     int groups = 0;       // parenthesised parts seen
     double groupValue = 0.0;
-    bool signed_ = false; // prefix signs seen
+    bool hasSign = false; // prefix signs seen
     bool negative = false;
 
     bool started() const { return literal || groups > 0; }
@@ -220,7 +205,7 @@ struct Operand {
         else
             v = readLeadingNumber(text);
         // A leading sign stands for an empty left side, which counts as 0.
-        if (signed_)
+        if (hasSign)
             v = negative ? 0.0 - v : 0.0 + v;
         return v;
     }
@@ -229,7 +214,7 @@ struct Operand {
         text.clear();
         literal = false;
         groups = 0;
-        signed_ = negative = false;
+        hasSign = negative = false;
     }
 };
 
@@ -368,7 +353,7 @@ double numberValue(std::string_view text) {
             frames.back().operand.addGroup(value);
         } else if (c == '+' || c == '-') {
             if (!operand.started()) {
-                operand.signed_ = true;
+                operand.hasSign = true;
                 operand.negative ^= c == '-';
             } else if (operand.groups == 0 && i + 1 < text.size() && isDigit(text[i + 1]) &&
                        endsInExponentMark(operand.text)) {

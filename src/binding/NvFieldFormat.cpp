@@ -1,6 +1,7 @@
 #include "binding/NvFieldFormat.h"
 
 #include "snmp/NvErrors.h"
+#include "snmp/NvUtils.h"
 
 #include <charconv>
 #include <cstring>
@@ -115,12 +116,6 @@ bool readModifiers(std::string_view body, NvFieldFormat& f) {
     return true;
 }
 
-std::string boundText(double value) {
-    char buf[64];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    return ec == std::errc() ? std::string(buf, ptr) : std::string();
-}
-
 std::uint32_t truncateToUint32(double value) {
     if (!(value > 0))
         return 0;
@@ -133,9 +128,9 @@ std::uint32_t truncateToUint32(double value) {
 NvExitVerdict failure(const NvFieldFormat& f, int entry) {
     const bool numberList = f.conversion == 'n';
     const std::string minText =
-        numberList ? std::to_string(truncateToUint32(f.minimum)) : boundText(f.minimum);
+        numberList ? std::to_string(truncateToUint32(f.minimum)) : formatGeneral(f.minimum);
     const std::string maxText =
-        numberList ? std::to_string(truncateToUint32(f.maximum)) : boundText(f.maximum);
+        numberList ? std::to_string(truncateToUint32(f.maximum)) : formatGeneral(f.maximum);
     const std::string length = std::to_string(f.maxLength);
     const std::string delimiter = f.delimiter ? std::string(1, f.delimiter) : std::string();
     const struct {

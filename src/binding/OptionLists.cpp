@@ -563,9 +563,9 @@ constinit const NvOptionList optTrapInform(kTrapInform);
 constexpr NvOptionEntry kContextMatch[] = {{1, "exact"}, {2, "prefix"}, {0, nullptr}};
 constinit const NvOptionList optContextMatch(kContextMatch);
 
-constexpr NvOptionEntry kStpProtocolSpec[] = {
+constexpr NvOptionEntry kStpProtocolType[] = {
     {1, "unknown"}, {2, "decLb100"}, {3, "ieee8021d"}, {0, nullptr}};
-constinit const NvOptionList optStpProtocolSpec(kStpProtocolSpec);
+constinit const NvOptionList optStpProtocolType(kStpProtocolType);
 
 constexpr NvOptionEntry kStpRstpVersion[] = {{0, "STP Compatibility"}, {2, "RSTP"}, {0, nullptr}};
 constinit const NvOptionList optStpRstpVersion(kStpRstpVersion);
@@ -970,7 +970,7 @@ constexpr NvOptionListInfo kCatalogue[] = {
     {"optClusterRole", &optClusterRole},
     {"optTrapInform", &optTrapInform},
     {"optContextMatch", &optContextMatch},
-    {"optStpProtocolSpec", &optStpProtocolSpec},
+    {"optStpProtocolType", &optStpProtocolType},
     {"optStpRstpVersion", &optStpRstpVersion},
     {"optAdminPointToPoint", &optAdminPointToPoint},
     {"optStpVersion", &optStpVersion},

@@ -384,7 +384,7 @@ extern const NvOptionList optTrapInform;
 extern const NvOptionList optContextMatch;
 
 // Labels: "STP Version"
-extern const NvOptionList optStpProtocolSpec;
+extern const NvOptionList optStpProtocolType;
 
 // Labels: "STP Version"
 extern const NvOptionList optStpRstpVersion;

@@ -459,7 +459,7 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
     long attempt = std::max<long>(timeout, 1) * 10L * (1 + std::max(retries, 0));
     int bound = static_cast<int>(std::min<long>(2 * attempt + 10000, 3600000));
     std::uint64_t id = job.id;
-    nvsnmp::submit(std::move(job));
+    eventProcessor.submit(std::move(job));
     if (!eventProcessor.waitUntil([](void* s) { return static_cast<SyncSlot*>(s)->done; }, &slot,
                                   bound)) {
         eventProcessor.forget(id);
@@ -481,7 +481,7 @@ void NvSNMPRequest::sendAsync(nvsnmp::Command command, bool write, std::vector<V
     outstanding_[job.id] = ticket;
     eventProcessor.expect(job.id, &NvSNMPRequest::onCompletion, this);
     ++pending;
-    nvsnmp::submit(std::move(job));
+    eventProcessor.submit(std::move(job));
 }
 
 void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {

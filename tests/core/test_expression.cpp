@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TruthCase{"((1=1))", true}, TruthCase{"(1=1) | (1=2)", true},
                       TruthCase{"1=1 & !1=2", true}, TruthCase{" ! 1=2", true}));
 
-// Comparisons order texts, not numbers.
+// Comparisons order texts, not numbers. "now" reads as the day count (4xxxx
+// until the year 2173), so it sorts below "5".
 INSTANTIATE_TEST_SUITE_P(Comparisons, TruthValue,
                          ::testing::Values(TruthCase{"10<9", true}, TruthCase{"9<10", false},
                                            TruthCase{"2>=10", true}, TruthCase{"abc<=abd", true},
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, TruthValue,
                                            TruthCase{"1.0=1", false}, TruthCase{" 1 = 1 ", true},
                                            TruthCase{"=", true}, TruthCase{"a=b<>c", true},
                                            TruthCase{"1<>=2", true}, TruthCase{"\xE9>z", true},
-                                           TruthCase{"NOW=now", true}, TruthCase{"1!=2", false},
+                                           TruthCase{"now<5", true}, TruthCase{"1!=2", false},
                                            TruthCase{"(1=1", false}));
 
 // Quoted texts are unquoted before comparing, and nothing inside quotes is an

@@ -49,6 +49,8 @@ TEST(HostileNumberValue, Table) {
         {"negative many digits", "-" + std::string(5000, '9'), -kInf},
         {"tiny", "0." + std::string(5000, '0') + "1", 0},
         {"long mantissa, exponent back", "1" + std::string(400, '0') + "e-400", 1},
+        {"small fraction, large exponent", "0." + std::string(400, '0') + "1e800", kInf},
+        {"large integer, small exponent", "1" + std::string(400, '0') + "e-800", 0},
         {"huge exponent", "1e999999999999999999999999", kInf},
         {"huge negative exponent", "1e-999999999999999999999999", 0},
         {"long exponent mark", std::string(100000, '1') + "e+5", kInf},

@@ -185,3 +185,39 @@ TEST(NvOptionList, AppendOfTheWrongValueTypeIsRefused) {
     EXPECT_THROW(texts.append(kEnabledDisabled), std::invalid_argument);
     EXPECT_EQ(texts.count(), 3);
 }
+
+TEST(NvOptionList, HostileInputsMatchNothingAndComeBackUnchanged) {
+    constexpr static NvOptionEntry extremes[] = {
+        {-2147483647 - 1, "lowest"}, {2147483647, "highest"}, {0, "zero"}, {0, nullptr}};
+    const NvOptionList ints(extremes);
+    EXPECT_EQ(ints.valueToText("-2147483648"), "lowest");
+    EXPECT_EQ(ints.valueToText("2147483647"), "highest");
+    EXPECT_EQ(ints.textToValue("LOWEST"), "-2147483648");
+    EXPECT_EQ(ints.valueToText("-0"), "zero");
+    EXPECT_EQ(ints.valueToText(std::string(1 << 16, '0')), "zero");
+
+    const NvOptionList texts(kAuthProtocols, NvOptionList::TextValues);
+    const NvOptionList prefixes(kPrefixes, NvOptionList::PrefixValues);
+    const std::string inputs[] = {
+        std::string(1 << 20, '9'),
+        "-" + std::string(1 << 16, '0') + "1", // -1 after many zeros: no such entry
+        "2147483648",
+        "-2147483649",
+        std::string(1 << 20, 'x'),
+        std::string(1 << 16, '\0'),
+        "\0"s,
+        "1\0"s,
+        "\xff\xfe",
+        "1.3.6.1.4.1.9932",
+        std::string("1.3.6.1.4.1.99321").substr(0, 16) + "\0"s,
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(testing::PrintToString(input.substr(0, 24)));
+        for (const NvOptionList* list : {&ints, &texts, &prefixes}) {
+            EXPECT_EQ(list->findByText(input), -1);
+            EXPECT_EQ(list->findByValue(input), -1);
+            EXPECT_EQ(list->valueToText(input), input);
+            EXPECT_EQ(list->textToValue(input), input);
+        }
+    }
+}

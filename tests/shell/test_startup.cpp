@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 using Startup = ShellTest;
@@ -167,4 +168,55 @@ TEST_F(Startup, AuxiliaryWindow) {
     EXPECT_TRUE(aux.requestReady);
     EXPECT_TRUE(aux.setReady);
     EXPECT_FALSE(aux.isVisible());
+}
+
+TEST_F(Startup, DesktopRegistryIsTheFileNamedByTheEnvironment) {
+    const QByteArray saved = qgetenv("CRESTLINE_REGISTRY");
+    setPlatform(nullptr); // the desktop platform
+    const std::string file =
+        write("registry.ini", "[SOFTWARE\\Norvane\\Tessera5.1\\ExePath]\nPath = /opt/t/ \n"
+                              "[\\SOFTWARE\\Hewlett-Packard\\OpenView]\nOV_PATH=\n");
+    qputenv("CRESTLINE_REGISTRY", QByteArray::fromStdString(file));
+    EXPECT_EQ(registryFileName(), QString::fromStdString(file));
+    EXPECT_TRUE(platform().registryKeyExists("\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath"));
+    EXPECT_TRUE(platform().registryKeyExists("\\software\\hewlett-packard\\openview"));
+    EXPECT_FALSE(platform().registryKeyExists("\\SOFTWARE\\Norvane\\Tessera5.1\\MibFile"));
+    EXPECT_EQ(platform().registryValue("\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath", "path"),
+              std::optional<QString>("/opt/t/"));
+    EXPECT_EQ(platform().registryValue("\\SOFTWARE\\Hewlett-Packard\\OpenView", "OV_PATH"),
+              std::optional<QString>(""));
+    EXPECT_EQ(platform().registryValue("\\SOFTWARE\\Hewlett-Packard\\OpenView", "Other"),
+              std::nullopt);
+
+    // A missing file reads as missing keys.
+    qputenv("CRESTLINE_REGISTRY", QByteArray::fromStdString(dir_.string() + "/none.ini"));
+    EXPECT_FALSE(platform().registryKeyExists("\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath"));
+    qunsetenv("CRESTLINE_REGISTRY");
+    EXPECT_EQ(registryFileName(), "/etc/crestline/registry.ini");
+
+    if (!saved.isNull())
+        qputenv("CRESTLINE_REGISTRY", saved);
+    setPlatform(&platform_);
+}
+
+TEST_F(Startup, FailureEscapingAnEventHandlerGoesToTheErrorBox) {
+    QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform_.errors, QStringList{"handler failed"});
+}
+
+TEST_F(Startup, ClosingTheMainWindowEndsTheProcessCleanly) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(mainForm(), nullptr);
+        ASSERT_NE(form1(), nullptr);
+        shown = mainForm()->isVisible();
+        EXPECT_FALSE(form1()->isVisible());
+        mainForm()->close();
+    });
+    EXPECT_EQ(runManager({"/I127.0.0.1"}), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(mainForm(), nullptr);
+    EXPECT_EQ(form1(), nullptr);
+    EXPECT_TRUE(platform_.errors.isEmpty());
 }

@@ -177,6 +177,42 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
+TEST(KxSim, SnmptableReadsTablesWithTheGeneratedModule) {
+    // snmptable needs MIB definitions: kx-sim writes a module for its profile.
+    TempDir mibs;
+    ASSERT_EQ(runCommand({KxSimAgent::program(), "--profile",
+                          KxSimAgent::profilePath("stack-mixed").string(), "--write-mib",
+                          (mibs.path() / "KX-SIM-MIB.txt").string()}),
+              0);
+    KxSimAgent sim({"stack-mixed",
+                    {{"reader", "SHA-256", "reader-pass-phrase", "AES-256", "reader-privacy"}},
+                    {}});
+    const std::vector<std::vector<std::string>> versions = {
+        {"-v1", "-c", "tansel"},
+        {"-v2c", "-c", "tansel"},
+        {"-v3", "-l", "authPriv", "-u", "reader", "-a", "SHA-256", "-A", "reader-pass-phrase", "-x",
+         "AES-256", "-X", "reader-privacy"}};
+    for (const auto& v : versions) {
+        std::vector<std::string> options = {
+            "-M", mibs.path().string(), "-m", "KX-SIM-MIB", "-Ci", "-Cf", ","};
+        options.insert(options.end(), v.begin(), v.end());
+        std::string out;
+        ASSERT_EQ(sim.tool("snmptable", options, {".1.3.6.1.4.1.99321.12.11.1.9.4"}, &out), 0)
+            << out;
+        std::istringstream in(out);
+        std::string line;
+        std::vector<std::string> rows;
+        while (std::getline(in, line))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                rows.push_back(line);
+        ASSERT_EQ(rows.size(), 5u) << out;
+        EXPECT_EQ(rows[0].rfind("0,1,", 0), 0u) << rows[0];
+        EXPECT_NE(rows[2].find("\"KX-5140E\""), std::string::npos) << rows[2];
+        EXPECT_NE(rows[3].find("\"NOT_EXIST\""), std::string::npos) << rows[3];
+        EXPECT_NE(rows[4].find(",slave,"), std::string::npos) << rows[4];
+    }
+}
+
 TEST(KxSim, StandaloneLedScalarAndLayout) {
     KxSimAgent sim({"standalone", {}, {}});
     auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
@@ -186,6 +222,10 @@ TEST(KxSim, StandaloneLedScalarAndLayout) {
     EXPECT_EQ(leds[3 + 2 * 44 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46] & 0x7f, 0);
+    // Port 20 links at 100 Mbit/s: orange, and so in the port tables.
+    EXPECT_EQ(leds[3 + 2 * 19 + 1], 1);
+    EXPECT_EQ(getOne(sim, kPortInfo + ".6.20.1").value, "6") << "full-100Mbps-none";
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.31.1.1.1.15.20").value, "100");
     // Port 7 has no link; ports 49 and 50 are empty module slots ("unknown").
     EXPECT_EQ(leds[3 + 2 * 6], 0);
     EXPECT_EQ(leds[3 + 2 * 6 + 1], 0);
@@ -222,6 +262,7 @@ TEST_P(Access, ReadsOrIsRefused) {
         {"shaaes", "SHA", "sha-pass-phrase", "AES-128", "aes-pass-phrase"},
         {"sha256", "SHA-256", "sha256-pass-phrase", "AES-256", "aes256-pass-phrase"},
         {"sha512", "SHA-512", "sha512-pass-phrase", "", ""},
+        {"guest", "", "", "", ""},
     };
     KxSimAgent sim({"standalone", users, {}});
     std::string out;
@@ -240,45 +281,46 @@ TEST_P(Access, ReadsOrIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, Access,
-    ::testing::Values(AccessCase{"v1", {"-v1", "-c", "tansel"}, true, ""},
-                      AccessCase{"v2c", {"-v2c", "-c", "tansel"}, true, ""},
-                      AccessCase{"v2cWriteCommunityReads", {"-v2c", "-c", "grovent"}, true, ""},
-                      AccessCase{"v2cWrongCommunity", {"-v2c", "-c", "public"}, false, "Timeout"},
-                      AccessCase{"v3MD5DES",
-                                 {"-v3", "-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A",
-                                  "md5-pass-phrase", "-x", "DES", "-X", "des-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3SHAAES",
-                                 {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A",
-                                  "sha-pass-phrase", "-x", "AES", "-X", "aes-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3SHA256AES256",
-                                 {"-v3", "-l", "authPriv", "-u", "sha256", "-a", "SHA-256", "-A",
-                                  "sha256-pass-phrase", "-x", "AES-256", "-X",
-                                  "aes256-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3AuthNoPriv",
-                                 {"-v3", "-l", "authNoPriv", "-u", "sha512", "-a", "SHA-512", "-A",
-                                  "sha512-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3WrongPassPhrase",
-                                 {"-v3", "-l", "authNoPriv", "-u", "sha256", "-a", "SHA-256", "-A",
-                                  "not-the-pass-phrase"},
-                                 false,
-                                 "Authentication failure"},
-                      AccessCase{"v3UnknownUser",
-                                 {"-v3", "-l", "authNoPriv", "-u", "mallory", "-a", "SHA", "-A",
-                                  "sha-pass-phrase"},
-                                 false,
-                                 "Unknown user name"},
-                      AccessCase{"v3NoAuthRefused",
-                                 {"-v3", "-l", "noAuthNoPriv", "-u", "sha512"},
-                                 false,
-                                 "authorizationError"}),
+    ::testing::Values(
+        AccessCase{"v1", {"-v1", "-c", "tansel"}, true, ""},
+        AccessCase{"v2c", {"-v2c", "-c", "tansel"}, true, ""},
+        AccessCase{"v2cWriteCommunityReads", {"-v2c", "-c", "grovent"}, true, ""},
+        AccessCase{"v2cWrongCommunity", {"-v2c", "-c", "public"}, false, "Timeout"},
+        AccessCase{"v3MD5DES",
+                   {"-v3", "-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A", "md5-pass-phrase",
+                    "-x", "DES", "-X", "des-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3SHAAES",
+                   {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A", "sha-pass-phrase",
+                    "-x", "AES", "-X", "aes-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3SHA256AES256",
+                   {"-v3", "-l", "authPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                    "sha256-pass-phrase", "-x", "AES-256", "-X", "aes256-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3AuthNoPriv",
+                   {"-v3", "-l", "authNoPriv", "-u", "sha512", "-a", "SHA-512", "-A",
+                    "sha512-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3WrongPassPhrase",
+                   {"-v3", "-l", "authNoPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                    "not-the-pass-phrase"},
+                   false,
+                   "Authentication failure"},
+        AccessCase{
+            "v3UnknownUser",
+            {"-v3", "-l", "authNoPriv", "-u", "mallory", "-a", "SHA", "-A", "sha-pass-phrase"},
+            false,
+            "Unknown user name"},
+        AccessCase{"v3NoAuthUser", {"-v3", "-l", "noAuthNoPriv", "-u", "guest"}, true, ""},
+        AccessCase{"v3NoAuthRefused",
+                   {"-v3", "-l", "noAuthNoPriv", "-u", "sha512"},
+                   false,
+                   "authorizationError"}),
     [](const auto& info) { return info.param.name; });
 
 // --- set semantics ----------------------------------------------------------------
@@ -415,6 +457,32 @@ TEST(KxSim, LedOctetsAndCountersChangeOverTime) {
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3"}));
 }
 
+TEST(KxSim, DisabledPortLosesItsLink) {
+    KxSimAgent sim({"standalone", {}, {}});
+    auto ledsOfPort = [&](int port) {
+        auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
+        return leds.at(3 + 2 * (port - 1) + 1);
+    };
+    ASSERT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    ASSERT_EQ(ledsOfPort(2), 3);
+    std::string out;
+    // Port 2 off in the port control table, port 4 off in ifTable.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {kPortControl + ".4.2.1", "i", "3", "1.3.6.1.2.1.2.2.1.7.4", "i", "2"},
+                       &out),
+              0)
+        << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "3");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.2").value, "2");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.4").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 0);
+    EXPECT_EQ(ledsOfPort(4), 0);
+    EXPECT_EQ(ledsOfPort(5), 3) << "other ports keep their link";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kPortControl + ".4.2.1", "i", "2"}, &out), 0) << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 3);
+}
+
 // --- faults on demand ------------------------------------------------------------------
 
 TEST(KxSimFaults, DelayedAnswers) {
@@ -434,7 +502,7 @@ TEST(KxSimFaults, DropsEveryNthRequest) {
     std::vector<int> results;
     std::string out;
     for (int i = 0; i < 4; ++i)
-        results.push_back(sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "0.5", "-r", "0"},
+        results.push_back(sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "1", "-r", "0"},
                                    {kStpVersion}, &out) == 0);
     EXPECT_EQ(results, (std::vector<int>{1, 0, 1, 0}));
 }

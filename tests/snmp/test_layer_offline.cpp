@@ -397,3 +397,43 @@ TEST(Expressions, SubstituteComputeAndCondition) {
 }
 
 } // namespace
+
+namespace {
+
+// net-snmp's error numbers (SNMPERR_*) as the layer's codes and texts.
+TEST(ErrorMapping, LibraryErrorsReachTheLayersCodes) {
+    struct Case {
+        int netsnmp;
+        int code;
+    } cases[] = {
+        {0, 0},       // success
+        {-24, -405},  // time-out
+        {-32, -310},  // unknown engine ID
+        {-33, -304},  // unknown user name
+        {-34, -303},  // unsupported security level
+        {-35, -308},  // authentication failure (wrong pass phrase)
+        {-36, -311},  // not in time window
+        {-37, -306},  // decryption error
+        {-30, -201},  // unknown security model
+        {-31, -204},  // invalid message
+        {-3, -418},   // bad address
+        {-12, -422},  // sendto failed
+        {-58, -417},  // unknown object identifier
+        {-999, -401}, // anything else: the operation failed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.netsnmp);
+        MappedResult m = mapResult(nvsnmp::libraryResult(c.netsnmp));
+        EXPECT_EQ(m.code, c.code);
+        EXPECT_EQ(m.message, messageForCode(c.code));
+    }
+    EXPECT_EQ(mapResult(nvsnmp::checkProtocols(2, 9)).message,
+              "(SNMPv3USM) Unsupported PrivProtocol!");
+    EXPECT_EQ(mapResult(nvsnmp::checkProtocols(8, 1)).message,
+              "(SNMPv3USM) Unsupported AuthProtocol!");
+    for (int auth : {1, 2, 3, 4, 5, 6, 7})
+        for (int priv : {1, 2, 4, 20, 21, 22, 23, 24})
+            EXPECT_EQ(nvsnmp::checkProtocols(auth, priv), 0) << auth << "/" << priv;
+}
+
+} // namespace

@@ -27,7 +27,9 @@ KxSimAgent::KxSimAgent(KxSimOptions options) {
         {
             std::ofstream out(users);
             for (const auto& u : options.users) {
-                out << u.name << ',' << u.auth << ',' << u.authPass;
+                out << u.name;
+                if (!u.auth.empty())
+                    out << ',' << u.auth << ',' << u.authPass;
                 if (!u.priv.empty())
                     out << ',' << u.priv << ',' << u.privPass;
                 out << '\n';
@@ -60,7 +62,9 @@ KxSimAgent::~KxSimAgent() {
 
 int KxSimAgent::tool(const std::string& name, const std::vector<std::string>& options,
                      const std::vector<std::string>& oidsAndValues, std::string* output) const {
-    std::vector<std::string> argv = {name, "-On", "-M", "/dev/null", "-m", ""};
+    std::vector<std::string> argv = {name, "-M", "/dev/null", "-m", ""};
+    if (name != "snmptable") // snmptable needs symbolic names for its columns
+        argv.push_back("-On");
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(address());
     argv.insert(argv.end(), oidsAndValues.begin(), oidsAndValues.end());
@@ -68,8 +72,7 @@ int KxSimAgent::tool(const std::string& name, const std::vector<std::string>& op
     fs::create_directories(toolDir_.path() / "persist");
     return runCommand(argv, output,
                       {"SNMPCONFPATH=" + (toolDir_.path() / "conf").string(),
-                       "SNMP_PERSISTENT_DIR=" + (toolDir_.path() / "persist").string(),
-                       "MIBS=", "MIBDIRS=/dev/null"},
+                       "SNMP_PERSISTENT_DIR=" + (toolDir_.path() / "persist").string()},
                       true);
 }
 
