@@ -396,8 +396,8 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
             s->done = true;
         },
         &slot);
-    // The library reports every job; the bound only guards against a lost
-    // worker. SNMPv3 may spend one full time-out on discovery first.
+    // The library reports every job; the bound only guards against a job it
+    // lost. SNMPv3 may spend one full time-out on discovery first.
     long attempt = std::max<long>(timeout, 1) * 10L * (1 + std::max(retries, 0));
     int bound = static_cast<int>(std::min<long>(2 * attempt + 10000, 3600000));
     std::uint64_t id = job.id;
