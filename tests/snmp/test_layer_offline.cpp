@@ -264,6 +264,31 @@ TEST(Values, LoadSendsTheWireForms) {
     EXPECT_EQ(codeOf([&] { ip.loadValue(0, vb); }), -418);
 }
 
+// A value read and written back unchanged arrives at the device unchanged.
+TEST(Values, RoundTripsOfTheFormattedSyntaxes) {
+    struct Case {
+        std::uint32_t syntax;
+        const char* text;
+    } cases[] = {
+        {SYNTAX_BCDATETIME, "2008/05/17 01:04:05 pm"},
+        {SYNTAX_BCDATETIME, "1999/12/31 12:00:00 am"},
+        {SYNTAX_DOUBLE, "-0.125"},
+        {SYNTAX_DATETIME, "2008-5-17,13:4:5.3,-5:30"},
+        {SYNTAX_TIMETICKS, "12 days, 23:59:59.99"},
+        {SYNTAX_COUNTER64, "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Conv r(c.syntax);
+        r.varList.item(0).value = c.text;
+        nvsnmp::Vb vb;
+        r.loadValue(0, vb);
+        r.varList.item(0).value.clear();
+        r.storeValue(0, vb);
+        EXPECT_EQ(r.varList.item(0).value, c.text);
+    }
+}
+
 TEST(Values, OptionListTextsTravelAsValues) {
     static const NvOptionEntry entries[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}};
     static const NvOptionList states(entries);
