@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/GenericCommands.h"
+#include "app/DVStateForm.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "platform/Platform.h"
@@ -198,6 +199,11 @@ void TMainForm::attachShellCommands() {
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
     attachGenericCommands(menus_, {[this] { rmonMenuState(); }, [this] { dot1xMenuState(); }});
+    menus_.attach(QStringLiteral("GlobalState1"), [this] {
+        TDVStateForm form(this, addressText(), largeFonts());
+        lastWindowTitle = form.windowTitle();
+        form.exec();
+    });
 }
 
 void TMainForm::readHelpPathAndProfile() {

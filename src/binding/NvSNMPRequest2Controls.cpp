@@ -89,39 +89,35 @@ void NvSNMPRequest2Controls::showOk() {
 void NvSNMPRequest2Controls::get() {
     lastOperation = 0;
     beforeGet();
-    condition_.clear();
-    if (masterRequest && !rowCondition.empty())
-        condition_ = masterRequest->substituteValues(rowCondition, true, "#");
-    rowCount = 0;
-    busy = true;
-    if (asynchronous) {
-        if (!request.alive) {
-            busy = false;
-            return;
-        }
-        try {
-            request.getStepAsync(&getCompleted, this, true);
-        } catch (...) {
-            busy = false;
-            throw;
-        }
-        return;
-    }
     try {
-        if (isTableList()) {
+        condition_.clear();
+        if (masterRequest && !rowCondition.empty())
+            condition_ = masterRequest->substituteValues(rowCondition, true, "#");
+        rowCount = 0;
+        busy = true;
+        if (asynchronous) {
+            if (request.alive) {
+                request.getStepAsync(&getCompleted, this, true);
+                return;
+            }
+        } else if (isTableList()) {
             for (bool first = true; request.getStep(first); first = false)
                 showRowCounted();
+            afterGet();
         } else {
             request.getStep(true);
             showRowCounted();
+            afterGet();
         }
-        afterGet();
     } catch (...) {
         busy = false;
+        getFinished();
         throw;
     }
     busy = false;
-    showOk();
+    getFinished();
+    if (!asynchronous)
+        showOk();
 }
 
 void NvSNMPRequest2Controls::getCompleted(void* context, NvSNMPError* result, NvSNMPVarList*) {
@@ -130,12 +126,17 @@ void NvSNMPRequest2Controls::getCompleted(void* context, NvSNMPError* result, Nv
         self->onGetAnswer(*result);
 }
 
+void NvSNMPRequest2Controls::failGet(const NvSNMPError& result) {
+    busy = false;
+    getFinished();
+    reportGetError(result);
+    if (onGetDone)
+        onGetDone(this, result);
+}
+
 void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
     if (result.code != 0) {
-        busy = false;
-        reportGetError(result);
-        if (onGetDone)
-            onGetDone(this, result);
+        failGet(result);
         return;
     }
     const bool rowAnswered = isTableList() ? !result.done : true;
@@ -143,11 +144,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
         try {
             showRowCounted();
         } catch (const NvException& e) {
-            busy = false;
-            const NvSNMPError failure = errorRecord(e);
-            reportGetError(failure);
-            if (onGetDone)
-                onGetDone(this, failure);
+            failGet(errorRecord(e));
             return;
         }
     }
@@ -155,11 +152,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
         try {
             request.getStepAsync(&getCompleted, this, false);
         } catch (const NvException& e) {
-            busy = false;
-            const NvSNMPError failure = errorRecord(e);
-            reportGetError(failure);
-            if (onGetDone)
-                onGetDone(this, failure);
+            failGet(errorRecord(e));
         }
         return;
     }
@@ -169,6 +162,7 @@ void NvSNMPRequest2Controls::onGetAnswer(NvSNMPError& result) {
 void NvSNMPRequest2Controls::finishGet(const NvSNMPError& result) {
     afterGet();
     busy = false;
+    getFinished();
     lastOperation = 0;
     showOk();
     // Called with or without a status target, as on the failure path.

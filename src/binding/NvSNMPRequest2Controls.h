@@ -6,16 +6,16 @@
 
 #include "snmp/NvSNMPRequest.h"
 
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-class QLabel;
-class QPlainTextEdit;
-class QStatusBar;
 class QWidget;
 
 class NvSNMPRequest2Controls {
@@ -65,6 +65,8 @@ protected:
     virtual void reportSetError(const NvSNMPError& result);
     virtual void afterGet() {}
     virtual void afterSet() {}
+    // Every get ends here, done or failed, after the steps above.
+    virtual void getFinished() {}
 
     // collectValues names here the variables it found nothing to send for;
     // the set then leaves them out.
@@ -77,6 +79,7 @@ private:
     void showOk();
     void reportError(const NvSNMPError& result);
     void finishGet(const NvSNMPError& result);
+    void failGet(const NvSNMPError& result);
     std::string setIndexMap(const std::string& indexMap) const;
     static void getCompleted(void* context, NvSNMPError* result, NvSNMPVarList* list);
     static void setCompleted(void* context, NvSNMPError* result, NvSNMPVarList* list);

@@ -111,6 +111,10 @@ NvSNMPRequest2Edits::NvSNMPRequest2Edits(QWidget* owner)
     : NvSNMPRequest2Controls(owner), constraint_(owner, true) {}
 
 NvSNMPRequest2Edits::~NvSNMPRequest2Edits() {
+    // A walk cut short leaves rows not yet shown and the view not painting.
+    qDeleteAll(pendingRows_);
+    if (listView_)
+        listView_->setUpdatesEnabled(true);
     // The view's handler calls into this object: give the view its own back.
     if (listView_)
         setControlHandler(listView_, NvControlEvent::Select, previousOnSelectItem_);
@@ -523,11 +527,28 @@ void NvSNMPRequest2Edits::copySelectedRow() {
             selected.first()->text(static_cast<int>(k)).toStdString();
 }
 
-void NvSNMPRequest2Edits::paintRowsNow() {
-    if (sincePaint_.isValid() && sincePaint_.elapsed() < kPaintIntervalMs)
-        return;
+// While a table is read, rows go into the view and are painted together at
+// most every kPaintIntervalMs: a view that lays out and paints itself for
+// every row costs far more than reading the row (it lays out all its rows
+// each time).
+void NvSNMPRequest2Edits::showPendingRows() {
+    if (!pendingRows_.isEmpty()) {
+        listView_->addTopLevelItems(pendingRows_);
+        pendingRows_.clear();
+    }
+    listView_->setUpdatesEnabled(true);
     listView_->viewport()->repaint();
     sincePaint_.restart();
+}
+
+void NvSNMPRequest2Edits::getFinished() {
+    if (!listView_)
+        return;
+    if (!pendingRows_.isEmpty())
+        listView_->addTopLevelItems(pendingRows_);
+    pendingRows_.clear();
+    listView_->setUpdatesEnabled(true);
+    listView_->viewport()->update();
 }
 
 // ---------------------------------------------------------------------------
@@ -540,6 +561,9 @@ void NvSNMPRequest2Edits::beforeGet() {
     if (listView_->columnCount() < list.hiddenColumnCount() + list.shownColumnCount())
         buildColumns();
     listView_->clear();
+    qDeleteAll(pendingRows_);
+    pendingRows_.clear();
+    listView_->setUpdatesEnabled(false);
     sincePaint_.invalidate();
 }
 
@@ -552,8 +576,11 @@ void NvSNMPRequest2Edits::showRow() {
     cells.reserve(static_cast<qsizetype>(columns_.size()));
     for (int i : columns_)
         cells << QString::fromStdString(request.varList.item(i).value);
-    listView_->addTopLevelItem(new QTreeWidgetItem(cells));
-    paintRowsNow();
+    pendingRows_.append(new QTreeWidgetItem(cells));
+    if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kPaintIntervalMs) {
+        showPendingRows();
+        listView_->setUpdatesEnabled(false);
+    }
 }
 
 void NvSNMPRequest2Edits::collectValues() {

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +25,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 class NvSNMPRequest2Edits : public NvSNMPRequest2Controls {
 public:
@@ -103,6 +102,7 @@ protected:
     void beforeGet() override;
     void showRow() override;
     void afterGet() override;
+    void getFinished() override;
     // Slot 8: the list view's selection changed.
     virtual void selectionChanged(QTreeWidgetItem* item, bool selected);
 
@@ -128,12 +128,13 @@ private:
     bool controlsToRaw(const Binding& binding, std::string& raw);
     void buildColumns();
     void copySelectedRow();
-    void paintRowsNow();
+    void showPendingRows();
 
     std::vector<std::unique_ptr<Binding>> bindings_;
     NvEditConstraint constraint_;
     QPointer<QTreeWidget> listView_;
     NvHandler previousOnSelectItem_;
-    std::vector<int> columns_; // variable index of each column
+    std::vector<int> columns_;            // variable index of each column
+    QList<QTreeWidgetItem*> pendingRows_; // read, not yet in the view
     QElapsedTimer sincePaint_;
 };

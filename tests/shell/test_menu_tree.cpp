@@ -342,7 +342,7 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         // now; the other windows are attached by the code that builds them.
         static const QSet<QString> wiredWindows = {
             "Help > About", "Basic Configuration > Device Management > Refresh Panel",
-            "Basic Configuration > Refresh Panel"};
+            "Basic Configuration > Refresh Panel", "VLAN > Double VLAN > Global State"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
                               row->kind == MenuKind::Generic ||
                               wiredWindows.contains(menus.path(a));
