@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -29,6 +30,19 @@ constexpr int kRows = 1000;
 double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
+
+// Processor time (user and system) so far, of this process or of its waited-for
+// children: unlike wall time it hardly depends on the machine's other load.
+double cpuMs(int who) {
+    rusage u{};
+    ::getrusage(who, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+struct Sample {
+    double wall = 0, cpu = 0;
+};
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -77,7 +91,7 @@ void step(void* ctx, NvSNMPError* e, NvSNMPVarList*) {
 
 // One asynchronous walk; `stallMs` gets the longest gap between two turns of
 // the event loop beyond the probe's own interval.
-double asyncWalk(int port, double& stallMs) {
+Sample asyncWalk(int port, double& stallMs) {
     sessionDevice.port = static_cast<std::uint16_t>(port);
     Walk w;
     NvSNMPVarList l(entryTable(), MVT_FMV, 1);
@@ -98,30 +112,34 @@ double asyncWalk(int port, double& stallMs) {
     probe.start();
 
     auto start = Clock::now();
+    double cpu0 = cpuMs(RUSAGE_SELF);
     w.request.getStepAsync(&step, &w, true);
     while (!w.finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto elapsed = Clock::now() - start;
+    double cpu = cpuMs(RUSAGE_SELF) - cpu0;
     probe.stop();
     if (w.code != 0 || w.rows != kRows) {
         std::fprintf(stderr, "async walk: code %d, %d rows\n", w.code, w.rows);
         std::exit(1);
     }
     stallMs = std::max(0.0, worst / 1e6 - kProbeMs);
-    return ms(elapsed);
+    return {ms(elapsed), cpu};
 }
 
-double timed(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+Sample timed(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     std::string out;
     auto start = Clock::now();
+    double cpu0 = cpuMs(RUSAGE_CHILDREN);
     int rc = kxtest::runCommand(argv, &out, env);
     auto elapsed = Clock::now() - start;
+    double cpu = cpuMs(RUSAGE_CHILDREN) - cpu0;
     long lines = std::count(out.begin(), out.end(), '\n');
     if (rc != 0 || lines != kRows) {
         std::fprintf(stderr, "%s: exit %d, %ld lines\n", argv[0].c_str(), rc, lines);
         std::exit(1);
     }
-    return ms(elapsed);
+    return {ms(elapsed), cpu};
 }
 
 } // namespace
@@ -164,18 +182,28 @@ int main(int argc, char** argv) {
     asyncWalk(sim.port(), stall);
     timed(kxctl, toolEnv);
     timed(snmptable, toolEnv);
-    std::vector<double> async, cli, tool;
+    std::vector<Sample> async, cli, tool;
     for (int i = 0; i < runs; ++i) {
         async.push_back(asyncWalk(sim.port(), stall));
         worstStall = std::max(worstStall, stall);
         cli.push_back(timed(kxctl, toolEnv));
         tool.push_back(timed(snmptable, toolEnv));
     }
-    double a = median(async), k = median(cli), s = median(tool);
+    auto med = [](const std::vector<Sample>& v, double Sample::*field) {
+        std::vector<double> x;
+        for (const auto& s : v)
+            x.push_back(s.*field);
+        return median(x);
+    };
+    double sw = med(tool, &Sample::wall), sc = med(tool, &Sample::cpu);
     std::printf("table walk, %d rows x 8 columns, GETNEXT, median of %d runs\n", kRows, runs);
-    std::printf("  snmptable -CB        %8.1f ms\n", s);
-    std::printf("  asynchronous request %8.1f ms   ratio %.2f\n", a, a / s);
-    std::printf("  kxctl walk           %8.1f ms   ratio %.2f\n", k, k / s);
+    std::printf("                        wall ms  ratio   cpu ms  ratio\n");
+    std::printf("  snmptable -CB        %8.1f         %8.1f\n", sw, sc);
+    for (auto [name, v] :
+         {std::pair{"asynchronous request", &async}, {"kxctl walk          ", &cli}}) {
+        double w = med(*v, &Sample::wall), c = med(*v, &Sample::cpu);
+        std::printf("  %s %8.1f  %5.2f  %8.1f  %5.2f\n", name, w, w / sw, c, c / sc);
+    }
     std::printf("  longest event-loop stall during the asynchronous walks: %.1f ms\n", worstStall);
     return 0;
 }

@@ -19,6 +19,9 @@ if [ ! -x "$manager" ] || [ ! -x "$sim" ] || [ -z "$profile" ]; then
   exit 1
 fi
 
+manager=$(realpath "$manager")
+sim=$(realpath "$sim")
+
 state=$(mktemp -d -t crestline-demo.XXXXXX)
 sim_pid=""
 cleanup() {
@@ -50,12 +53,13 @@ mkdir -p "$state/sim" "$state/help" "$state/conf"
 "$sim" --profile "$profile" --listen "127.0.0.1:$port" --state-dir "$state/sim" \
   >"$state/kx-sim.log" 2>&1 &
 sim_pid=$!
-for _ in $(seq 1 100); do
-  udp_port_busy "$port" && break
+for _ in $(seq 1 200); do
+  grep -q "kx-sim ready" "$state/kx-sim.log" && break
   kill -0 "$sim_pid" 2>/dev/null || { cat "$state/kx-sim.log" >&2; exit 1; }
   sleep 0.1
 done
-udp_port_busy "$port" || { echo "run-demo: kx-sim did not start" >&2; cat "$state/kx-sim.log" >&2; exit 1; }
+grep -q "kx-sim ready" "$state/kx-sim.log" ||
+  { echo "run-demo: kx-sim did not start" >&2; cat "$state/kx-sim.log" >&2; exit 1; }
 echo "run-demo: kx-sim ($profile) answers on 127.0.0.1:$port"
 
 # The message files lie in the help file's folder.
@@ -86,7 +90,14 @@ INI
 
 args=(/I127.0.0.1 "/R$read_community" "/W$write_community" /v1)
 export CRESTLINE_REGISTRY="$state/registry.ini"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# The manager's own files (the engine boots counter) go to the state folder.
+cd "$state"
+if [ -n "${KX_DEMO_SECONDS:-}" ]; then
+  # A bounded run (smoke tests): the manager is closed after that long.
+  status=0
+  timeout "$KX_DEMO_SECONDS" "$manager" "${args[@]}" || status=$?
+  [ "$status" -eq 0 ] || [ "$status" -eq 124 ] || exit "$status"
+elif [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   # No screen: run on a virtual one for a while to show that it comes up.
   echo "run-demo: no display; running the manager on a virtual screen for 15 seconds"
   status=0

@@ -201,12 +201,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> switches;
     size_t i = 0;
-    while (i < args.size() && !args[i].empty() && args[i][0] == '/')
-        switches.push_back(args[i++]);
     int timeout = -1, retries = -1, port = -1;
     std::string stateDir;
     try {
-        while (i < args.size() && args[i].rfind("--", 0) == 0) {
+        // Switches and options, in any order, up to the command.
+        while (i < args.size() && (args[i].rfind("/", 0) == 0 || args[i].rfind("--", 0) == 0)) {
+            if (args[i][0] == '/') {
+                switches.push_back(args[i++]);
+                continue;
+            }
             if (i + 1 >= args.size())
                 throw UsageError{args[i] + " needs a value"};
             if (args[i] == "--timeout")

@@ -49,13 +49,34 @@ bool Mib::linkUp(const Unit& u, int port, int medium, double t) const {
         return false;
     bool combo = port >= u.model->comboFirst && port <= u.model->comboLast;
     bool up = medium == 2 ? combo && u.fiberUp.count(port) : u.up.count(port) > 0;
-    if (!up)
+    if (!up || adminDown(u, port, medium))
         return false;
     for (const auto& f : flaps_)
         if (f.unit == u.id && f.port == port && f.medium == medium &&
             std::fmod(t + f.offset, f.period) < f.down)
             return false;
     return true;
+}
+
+bool Mib::adminDown(const Unit& u, int port, int medium) const {
+    const uint32_t ifindex = static_cast<uint32_t>((u.id - 1) * 64 + port);
+    for (const auto& rule : adminRules_) {
+        for (const Table* t : tableList_) {
+            if (t->entry != rule.entry)
+                continue;
+            for (const Oid& index : {Oid{ifindex}, Oid{ifindex, static_cast<uint32_t>(medium)}}) {
+                auto row = t->rows.find(index);
+                if (row == t->rows.end())
+                    continue;
+                auto cell = row->second.cells.find(rule.column);
+                // Only written or fixed values: a template could read the link itself.
+                if (cell != row->second.cells.end() && !cell->second.live &&
+                    cell->second.value.num == rule.downValue)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Mib::portUp(const Unit& u, int port, double t) const {
@@ -159,7 +180,7 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     }
     const Unit* u = unit(ctx.unit);
     if (!u)
-        throw std::invalid_argument("${" + nameIn + "} needs a unit");
+        throw std::invalid_argument("${" + nameIn + "}: unknown variable, or one that needs a unit");
     if (name == "model")
         return u->modelName;
     if (name == "version")

@@ -118,6 +118,14 @@ struct Flap {
     double period = 10, down = 5, offset = 0;
 };
 
+// A port is administratively down while column `column` of its row (index
+// ifindex, or ifindex.medium) in the table `entry` holds `downValue`.
+struct AdminRule {
+    Oid entry;
+    uint32_t column = 0;
+    int64_t downValue = 0;
+};
+
 // Misbehaviour switched on from the command line, for reliability tests.
 struct Faults {
     int delayMs = 0;
@@ -179,6 +187,7 @@ private:
     const Unit* unit(int id) const;
     bool linkUp(const Unit& u, int port, int medium, double t) const;
     bool portUp(const Unit& u, int port, double t) const;
+    bool adminDown(const Unit& u, int port, int medium) const;
     double upSeconds(const Unit& u, int port, double t) const;
     double lastChange(const Unit& u, int port, double t) const;
     std::string leds(const Unit& u, double t) const;
@@ -196,6 +205,7 @@ private:
     std::map<std::string, Model> models_;
     std::vector<Unit> units_;
     std::vector<Flap> flaps_;
+    std::vector<AdminRule> adminRules_;
     Faults faults_;
     std::filesystem::path journal_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -177,6 +177,10 @@ private:
             parseModel(t);
         } else if (cmd == "unit") {
             parseUnit(t);
+        } else if (cmd == "admin") {
+            need(t, 4);
+            mib_.adminRules_.push_back(AdminRule{
+                parseOid(t[1].text), static_cast<uint32_t>(toInt(t[2].text)), toInt(t[3].text)});
         } else if (cmd == "flap") {
             parseFlap(t);
         } else if (cmd == "scalar") {
@@ -198,6 +202,7 @@ private:
             table_ = nullptr;
         } else if (cmd == "column") {
             inTable();
+            noRowsYet();
             need(t, 5);
             uint32_t n = static_cast<uint32_t>(toInt(t[1].text));
             if (n == 0 || table_->columns.count(n))
@@ -205,6 +210,7 @@ private:
             table_->columns[n] = parseDef(t, 2);
         } else if (cmd == "index") {
             inTable();
+            noRowsYet();
             need(t, 2);
             IndexPart p;
             std::size_t opt = 2;
@@ -255,6 +261,10 @@ private:
     void inTable() const {
         if (!table_)
             throw std::invalid_argument("outside a table");
+    }
+    void noRowsYet() const {
+        if (!table_->rows.empty())
+            throw std::invalid_argument("columns and indexes come before the rows");
     }
 
     // NAME TYPE ACCESS [enum=..] [range=..] [size=..] [default=..]
@@ -336,6 +346,7 @@ private:
         if (eq == 0 || eq + 2 != t.size())
             throw std::invalid_argument("scalar needs '= value' at the end");
         s->cell = makeCell(s->def, t[eq + 1]);
+        mib_.evaluate(s->cell, s->def, s->ctx); // reports bad templates here
         mib_.scalarList_.push_back(s.get());
         mib_.scalarStore_.push_back(std::move(s));
     }
@@ -390,6 +401,10 @@ private:
             u.model = &it->second;
         }
         u.mac = std::string("\x00\x1a\x2b\x3c\x00", 5) + static_cast<char>(u.id);
+        if (!u.model) { // an empty slot
+            u.mac = std::string(6, '\0');
+            u.mode = 1;
+        }
         for (std::size_t i = 3; i < t.size(); ++i) {
             auto [k, v] = keyValue(t[i]);
             if (k == "mac")
@@ -485,8 +500,10 @@ private:
                 throw std::invalid_argument("repeated row " + formatOid(key));
             Row row = mib_.newRow(*table_, key);
             row.ctx = ctx;
-            for (auto& [col, tok] : assigned)
+            for (auto& [col, tok] : assigned) {
                 row.cells[col] = makeCell(table_->columns[col], tok);
+                mib_.evaluate(row.cells[col], table_->columns[col], ctx); // reports bad templates
+            }
             table_->rows[key] = std::move(row);
         };
         if (!generated) {

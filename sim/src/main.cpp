@@ -1,6 +1,7 @@
 // kx-sim: a simulated Crestline switch stack on net-snmp's agent library.
 #include "Agent.h"
 #include "Mib.h"
+#include "MibModule.h"
 
 // net-snmp wants its headers in this order.
 #include <net-snmp/net-snmp-config.h>
@@ -59,6 +60,7 @@ const char* kUsage =
     "  --state-dir DIR           private state folder (default: a temporary one)\n"
     "  --state-file FILE         keep written values across restarts in FILE\n"
     "  --pid-file FILE           write the process ID to FILE\n"
+    "  --write-mib FILE          write an SMI module of the profile's objects and exit\n"
     "faults (all off by default):\n"
     "  --delay MS                answer every request MS milliseconds late\n"
     "  --drop-every N            ignore every Nth request\n"
@@ -74,7 +76,7 @@ struct Options {
     std::string readCommunity = "tansel";
     std::string writeCommunity = "grovent";
     std::vector<std::string> users;
-    std::string stateDir, stateFile, pidFile;
+    std::string stateDir, stateFile, pidFile, writeMib;
 };
 
 [[noreturn]] void usage(const std::string& why) {
@@ -169,6 +171,8 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             o.stateDir = value();
         else if (a == "--state-file")
             o.stateFile = value();
+        else if (a == "--write-mib")
+            o.writeMib = value();
         else if (a == "--pid-file")
             o.pidFile = value();
         else if (a == "--delay")
@@ -209,6 +213,13 @@ int main(int argc, char** argv) {
     try {
         opt = parseOptions(argc, argv, mib.faults());
         mib.loadProfile(opt.profile);
+        if (!opt.writeMib.empty()) {
+            std::ofstream out(opt.writeMib);
+            writeMibModule(mib, out);
+            if (!out)
+                throw std::runtime_error("cannot write " + opt.writeMib);
+            return 0;
+        }
         if (!opt.stateFile.empty())
             mib.setJournal(opt.stateFile);
     } catch (const std::exception& e) {

@@ -14,6 +14,8 @@ bool KxApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         platform().errorBox(nullptr, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        platform().errorBox(nullptr, QStringLiteral("Unknown failure"));
     }
     return false;
 }

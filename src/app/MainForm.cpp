@@ -73,9 +73,8 @@ void TMainForm::construct(const QStringList& arguments) {
     // A3
     setClientSize(kStartWidth, kClientHeight);
 
-    // A4: startSnmpSession("") belongs here. It comes with the SNMP layer and
-    // is the one piece still missing; until then the records keep their
-    // built-in defaults.
+    // A4: the engine boots counter file lies in the working folder.
+    startSnmpSession("");
 
     // A5
     sessionSecurity.version = 0;

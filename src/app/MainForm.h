@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class QAbstractButton;
 class QLabel;
@@ -75,6 +76,21 @@ public:
 
     // Set by commands to the caption of the window they open.
     QString lastWindowTitle;
+    // A command's caption: its title literal (ending in ": ") followed by
+    // the address text; also becomes the last window title.
+    QString windowCaption(const QString& titleLiteral) {
+        lastWindowTitle = titleLiteral + addressText();
+        return lastWindowTitle;
+    }
+    // A dedicated window's command: the window owned by the application,
+    // captioned, shown modally and freed before the command returns.
+    template <class Form, class... Args>
+    void runDedicated(const QString& titleLiteral, Args&&... args) {
+        const QString caption = windowCaption(titleLiteral);
+        Form form(std::forward<Args>(args)...);
+        form.setWindowTitle(caption);
+        form.exec();
+    }
 
     // Matched against each unit's module name, in this order.
     const std::array<QString, 8>& modelNames() const { return modelNames_; }

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cstdio>
+
 #ifdef Q_OS_WIN
 #include <QSettings>
 #endif
@@ -74,6 +76,8 @@ public:
         return box.exec() == QMessageBox::Ok;
     }
     void errorBox(QWidget* parent, const QString& text) override {
+        // Also on the error stream, for runs without anyone at the screen.
+        std::fprintf(stderr, "crestline: %s\n", qPrintable(text));
         QMessageBox box(QMessageBox::Critical, boxTitle(), text, QMessageBox::Ok, parent);
         box.exec();
     }

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <optional>
 
 using nvsnmp::Vb;
 namespace tag = nvsnmp::tag;
@@ -162,66 +162,15 @@ void appendPart(std::string& s, const std::string& part) {
     s += part;
 }
 
-// DateAndTime octets <-> "2008-5-17,13:4:5.0[,+8:0]".
-std::string dateTimeText(const std::string& o) {
-    auto at = [&](size_t i) { return i < o.size() ? static_cast<unsigned char>(o[i]) : 0u; };
-    unsigned year = at(0) << 8 | at(1);
-    char dir = static_cast<char>(at(8));
-    char buf[96];
-    if ((at(9) || at(10)) && (dir == '+' || dir == '-'))
-        std::snprintf(buf, sizeof buf, "%u-%u-%u,%u:%u:%u.%u,%c%u:%u", year, at(2), at(3), at(4),
-                      at(5), at(6), at(7), dir, at(9), at(10));
-    else
-        std::snprintf(buf, sizeof buf, "%u-%u-%u,%u:%u:%u.%u", year, at(2), at(3), at(4), at(5),
-                      at(6), at(7));
-    return buf;
+std::string dateTimeText(const std::string& octets) {
+    return NvDateTime::fromOctets(reinterpret_cast<const std::uint8_t*>(octets.data()),
+                                  octets.size())
+        .toText();
 }
 
 std::string dateTimeOctets(const std::string& text) {
-    int v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-    char dir = '+';
-    const char* s = text.c_str();
-    if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                    &v[6], &v[7], &v[8]) != 9) {
-        if (std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                        &v[6], &v[7], &v[8]) == 9) {
-            dir = '-';
-        } else {
-            for (int& x : v)
-                x = 0;
-            std::sscanf(s, "%d-%d-%d,%d:%d:%d.%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
-        }
-    }
-    std::string o(11, '\0');
-    o[0] = static_cast<char>((v[0] >> 8) & 0xFF);
-    o[1] = static_cast<char>(v[0] & 0xFF);
-    for (int k = 1; k < 7; ++k)
-        o[static_cast<size_t>(k + 1)] = static_cast<char>(v[k] & 0xFF);
-    o[8] = dir;
-    o[9] = static_cast<char>(v[7] & 0xFF);
-    o[10] = static_cast<char>(v[8] & 0xFF);
-    return o;
-}
-
-// "0,2,15" -> {0, 2, 15}; a piece without digits is 0, digits after a "."
-// are cut off.
-std::vector<long> numberList(const std::string& text, char delimiter) {
-    std::vector<long> items;
-    if (text.empty())
-        return items;
-    items.push_back(0);
-    bool fraction = false;
-    for (char c : text) {
-        if (c == delimiter) {
-            items.push_back(0);
-            fraction = false;
-        } else if (c == '.') {
-            fraction = true;
-        } else if (!fraction) {
-            items.back() = items.back() * 10 + (c - '0');
-        }
-    }
-    return items;
+    NvDateTime::Octets o = NvDateTime(text).toOctets();
+    return std::string(reinterpret_cast<const char*>(o.data()), o.size());
 }
 
 bool isTableKind(int kind) {
@@ -229,23 +178,16 @@ bool isTableKind(int kind) {
 }
 
 // Days since 1899-12-30 <-> local date and time.
+// A day count as "yyyy/mm/dd hh:nn:ss am/pm"; the plain number when it is
+// no calendar date.
 std::string bcDateText(double days) {
-    double whole = std::floor(days);
-    long long seconds = std::llround((days - whole) * 86400.0);
-    if (seconds >= 86400) {
-        seconds -= 86400;
-        whole += 1;
-    }
-    // 1899-12-30 is 25569 days before 1970-01-01.
-    std::time_t t = static_cast<std::time_t>((whole - 25569.0) * 86400.0);
-    std::tm tm{};
-    ::gmtime_r(&t, &tm);
-    int h = static_cast<int>(seconds / 3600), m = static_cast<int>(seconds / 60 % 60),
-        s = static_cast<int>(seconds % 60);
-    int h12 = h % 12 == 0 ? 12 : h % 12;
+    std::optional<NvCalendarTime> t = calendarTime(days);
+    if (!t)
+        return formatGeneral(days);
+    int h12 = t->hour % 12 == 0 ? 12 : t->hour % 12;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d %s", tm.tm_year + 1900,
-                  tm.tm_mon + 1, tm.tm_mday, h12, m, s, h < 12 ? "am" : "pm");
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d %s", t->year, t->month, t->day,
+                  h12, t->minute, t->second, t->hour < 12 ? "am" : "pm");
     return buf;
 }
 
@@ -454,12 +396,12 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
             s->done = true;
         },
         &slot);
-    // The library reports every job; the bound only guards against a lost
-    // worker. SNMPv3 may spend one full time-out on discovery first.
+    // The library reports every job; the bound only guards against a job it
+    // lost. SNMPv3 may spend one full time-out on discovery first.
     long attempt = std::max<long>(timeout, 1) * 10L * (1 + std::max(retries, 0));
     int bound = static_cast<int>(std::min<long>(2 * attempt + 10000, 3600000));
     std::uint64_t id = job.id;
-    nvsnmp::submit(std::move(job));
+    eventProcessor.submit(std::move(job));
     if (!eventProcessor.waitUntil([](void* s) { return static_cast<SyncSlot*>(s)->done; }, &slot,
                                   bound)) {
         eventProcessor.forget(id);
@@ -481,7 +423,7 @@ void NvSNMPRequest::sendAsync(nvsnmp::Command command, bool write, std::vector<V
     outstanding_[job.id] = ticket;
     eventProcessor.expect(job.id, &NvSNMPRequest::onCompletion, this);
     ++pending;
-    nvsnmp::submit(std::move(job));
+    eventProcessor.submit(std::move(job));
 }
 
 void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {
@@ -609,11 +551,12 @@ void NvSNMPRequest::applyIndexMap(const std::string& indexMap,
                                   const std::vector<std::string>* values) {
     if (indexMap.empty())
         return;
-    std::vector<long> map = numberList(indexMap, ',');
+    NvNumList<std::int32_t> map;
+    map.setDelimiter(',');
+    map.parse(indexMap);
     for (int i = 0; i < varList.count(); ++i) {
         NvSNMPVar& v = varList.item(i);
-        auto found = std::find(map.begin(), map.end(), i);
-        long p = found == map.end() ? -1 : found - map.begin();
+        int p = map.find(i);
         if (p == -1) {
             v.access |= ACCESS_INVALID;
             continue;

@@ -5,12 +5,15 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 #include <unordered_map>
@@ -172,41 +175,104 @@ struct Waiter {
 };
 
 struct SnmpEventProcessor::Impl {
-    QSocketNotifier* notifier = nullptr;
+    SnmpEventProcessor* self = nullptr;
     bool started = false;
     int depth = 0; // deliveries running
     std::unordered_map<std::uint64_t, Waiter> waiters;
+    // One notifier per library socket, and a single-shot timer for the
+    // library's next time-out; no polling.
+    std::map<int, QSocketNotifier*> notifiers;
+    QTimer* timer = nullptr;
+
+    bool haveLoop() const { return started && QCoreApplication::instance(); }
+
+    void rearm() {
+        if (!haveLoop())
+            return;
+        std::vector<int> fds;
+        int timeoutMs = -1;
+        nvsnmp::librarySockets(fds, timeoutMs);
+        for (auto it = notifiers.begin(); it != notifiers.end();) {
+            if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
+                it->second->setEnabled(false);
+                it->second->deleteLater(); // may be the one being handled
+
+                it = notifiers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (int fd : fds) {
+            if (notifiers.count(fd))
+                continue;
+            auto* n = new QSocketNotifier(fd, QSocketNotifier::Read);
+            // Answers are read whenever they come, also while a completion
+            // runs a nested event loop; only their delivery waits.
+            QObject::connect(n, &QSocketNotifier::activated, [this, fd] {
+                nvsnmp::readSockets({fd});
+                self->processPendingEvents();
+                rearm();
+            });
+            notifiers[fd] = n;
+        }
+        if (!timer) {
+            timer = new QTimer;
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, [this] {
+                nvsnmp::processTimeouts();
+                self->processPendingEvents();
+                rearm();
+            });
+        }
+        // Completions queued while sending are handed out from the loop,
+        // never from inside the call that sent (nor inside another delivery).
+        if (depth == 0 && nvsnmp::hasCompletions())
+            timeoutMs = 0;
+        if (timeoutMs >= 0)
+            timer->start(timeoutMs);
+        else
+            timer->stop();
+    }
+
+    void enable(bool on) {
+        for (auto& n : notifiers)
+            n.second->setEnabled(on);
+        if (!on && timer)
+            timer->stop();
+    }
 };
 
-SnmpEventProcessor::SnmpEventProcessor() : d(new Impl) {}
+SnmpEventProcessor::SnmpEventProcessor() : d(new Impl) {
+    d->self = this;
+}
 
 SnmpEventProcessor::~SnmpEventProcessor() {
-    stop();
-    // The notifier belongs to the application's thread, which may be gone.
-    d->notifier = nullptr;
+    // At process end the application (and its thread's event dispatcher) may
+    // be gone already; the notifiers and timer are left to the process exit.
+    d->started = false;
     delete d;
 }
 
 void SnmpEventProcessor::start() {
     d->started = true;
-    if (!d->notifier && QCoreApplication::instance() && nvsnmp::engineRunning()) {
-        d->notifier = new QSocketNotifier(nvsnmp::completionFd(), QSocketNotifier::Read,
-                                          QCoreApplication::instance());
-        QObject::connect(d->notifier, &QSocketNotifier::activated,
-                         [this] { processPendingEvents(); });
-    }
-    if (d->notifier)
-        d->notifier->setEnabled(true);
+    d->enable(true);
+    d->rearm();
 }
 
 void SnmpEventProcessor::stop() {
     d->started = false;
-    if (d->notifier && QCoreApplication::instance())
-        d->notifier->setEnabled(false);
+    d->enable(false);
 }
 
 bool SnmpEventProcessor::active() const {
     return d->started;
+}
+
+void SnmpEventProcessor::submit(nvsnmp::Job job) {
+    nvsnmp::submit(std::move(job));
+    if (d->depth == 0)
+        d->rearm();
 }
 
 void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner) {
@@ -223,23 +289,14 @@ void SnmpEventProcessor::deliver(nvsnmp::Result& r) {
         return; // its request is gone
     Waiter w = it->second;
     d->waiters.erase(it);
-    // While a completion runs, the notifier stays off so that a nested event
-    // loop inside it cannot start a second delivery.
-    bool wasEnabled = d->notifier && d->notifier->isEnabled();
-    if (wasEnabled)
-        d->notifier->setEnabled(false);
-    ++d->depth;
-    try {
-        w.handler(w.owner, r);
-    } catch (...) {
-        --d->depth;
-        if (wasEnabled)
-            d->notifier->setEnabled(d->started);
-        throw;
-    }
-    --d->depth;
-    if (wasEnabled)
-        d->notifier->setEnabled(d->started);
+    // A nested event loop inside the completion must not start a second
+    // delivery: processPendingEvents() checks the depth.
+    struct Depth {
+        Impl* d;
+        explicit Depth(Impl* impl) : d(impl) { ++d->depth; }
+        ~Depth() { --d->depth; }
+    } depth(d);
+    w.handler(w.owner, r);
 }
 
 void SnmpEventProcessor::processPendingEvents() {
@@ -254,16 +311,21 @@ bool SnmpEventProcessor::waitUntil(bool (*done)(void*), void* arg, int timeoutMs
     using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     nvsnmp::Result r;
-    while (!done(arg)) {
-        if (nvsnmp::takeCompletion(r)) {
+    bool reached = false;
+    for (;;) {
+        while (!done(arg) && nvsnmp::takeCompletion(r))
             deliver(r);
-            continue;
+        if (done(arg)) {
+            reached = true;
+            break;
         }
         auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
-            return done(arg);
-        nvsnmp::waitForCompletion(static_cast<int>(left));
+            break;
+        nvsnmp::pumpOnce(static_cast<int>(std::min<long long>(left, 100)));
     }
-    return true;
+    if (d->depth == 0)
+        d->rearm();
+    return reached;
 }

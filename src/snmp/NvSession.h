@@ -69,11 +69,12 @@ bool snmpSessionExists();
 
 namespace nvsnmp {
 struct Result;
-}
+struct Job;
+} // namespace nvsnmp
 
-// Delivers the library's completions on the thread that started it (the
-// user-interface thread), one at a time and never nested. Driven by a socket
-// notifier on the completion queue, not by polling.
+// Runs the library on the user-interface thread and delivers its completions
+// there, one at a time and never nested. Driven by notifiers on the library's
+// sockets and a single-shot timer for its time-outs, not by polling.
 class SnmpEventProcessor {
 public:
     using Handler = void (*)(void* owner, nvsnmp::Result& result);
@@ -91,8 +92,12 @@ public:
     // delivery is already running further up the stack.
     void processPendingEvents();
 
-    // Delivers completions (of any request) until `done(arg)` holds or
-    // `timeoutMs` has passed; handles no user input. Returns done(arg).
+    // Sends a job through the library and keeps the pump armed for it.
+    void submit(nvsnmp::Job job);
+
+    // Runs the library and delivers completions (of any request) until
+    // `done(arg)` holds or `timeoutMs` has passed; handles no user input.
+    // Returns done(arg).
     bool waitUntil(bool (*done)(void*), void* arg, int timeoutMs);
 
     // Who gets the completion of a job, and dropping that wish again.

@@ -5,20 +5,13 @@
 #include <net-snmp/net-snmp-includes.h>
 // clang-format on
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <map>
-#include <mutex>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/select.h>
-#include <thread>
 #include <unistd.h>
 
 namespace nvsnmp {
@@ -167,18 +160,23 @@ int libraryResult(int e) {
 }
 
 // ---------------------------------------------------------------------------
-// The worker
+// The engine: net-snmp on the user-interface thread
 
 namespace {
 
 struct Pending {
     std::string address;
     std::uint16_t port;
+    std::string sessionKey; // for an engine-ID probe: the session it is for
+    bool probe = false;
 };
 
 struct OpenSession {
     netsnmp_session* session = nullptr;
-    std::string userName; // v3 only
+    std::string userName;   // v3 only
+    bool discovered = true; // v3: the agent's engine ID is known
+    bool probing = false;
+    std::vector<Job> waiting; // v3 jobs held until discovery ends
 };
 
 class Engine {
@@ -186,34 +184,26 @@ public:
     bool start();
     bool running() const { return running_; }
     void submit(Job job);
-    int completionFd() const { return doneFd_; }
     bool take(Result& out);
-    bool wait(int timeoutMs);
+    bool hasCompletions() const { return !done_.empty(); }
     std::uint64_t nextId() { return ++lastId_; }
 
 private:
-    void run(std::promise<bool> ready);
     void handle(Job& job);
-    netsnmp_session* sessionFor(const Target& t, Result& failure);
-    void finish(Result r);
+    OpenSession* sessionFor(const Target& t, const std::string& key, Result& failure);
+    void startProbe(OpenSession& os, const std::string& key);
+    void probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu* pdu, int status);
+    void finish(Result r) { done_.push_back(std::move(r)); }
     static int callback(int op, netsnmp_session* s, int reqid, netsnmp_pdu* pdu, void* magic);
 
-    std::atomic<bool> running_{false};
-    std::atomic<std::uint64_t> lastId_{0};
-    int wakeFd_ = -1; // user-interface thread -> worker
-    int doneFd_ = -1; // worker -> user-interface thread
-    std::mutex mutex_;
-    std::condition_variable doneCv_;
-    std::deque<Job> inbox_;
+    bool running_ = false;
+    std::uint64_t lastId_ = 0;
     std::deque<Result> done_;
-    std::thread thread_;
-
-    // Worker-only state.
     std::map<std::string, OpenSession> sessions_;
     std::map<std::string, std::string> userKeys_; // user name -> credentials in use
-    // Jobs sent and not yet finished. The library may call back more than
-    // once for one request (a security error, then its time-out); only the
-    // first call finishes the job.
+    // Sends not yet finished. The library may call back more than once for
+    // one request (a security error, then its time-out); only the first call
+    // finishes it.
     std::map<std::uint64_t, Pending> pending_;
 };
 
@@ -225,21 +215,8 @@ Engine& engine() {
 bool Engine::start() {
     if (running_)
         return true;
-    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    doneFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wakeFd_ < 0 || doneFd_ < 0)
-        return false;
     // No MIB modules: every OID this program uses is numeric.
     ::setenv("MIBS", "", 1);
-    std::promise<bool> ready;
-    auto result = ready.get_future();
-    thread_ = std::thread(&Engine::run, this, std::move(ready));
-    thread_.detach();
-    running_ = result.get();
-    return running_;
-}
-
-void Engine::run(std::promise<bool> ready) {
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
@@ -248,81 +225,20 @@ void Engine::run(std::promise<bool> ready) {
     // The library's own log could carry community strings; keep it silent.
     snmp_disable_log();
     init_snmp("kxcore");
-    ready.set_value(true);
-
-    for (;;) {
-        int numfds = 0;
-        fd_set fds;
-        FD_ZERO(&fds);
-        timeval tv{};
-        int block = 1;
-        snmp_select_info(&numfds, &fds, &tv, &block);
-        FD_SET(wakeFd_, &fds);
-        if (wakeFd_ >= numfds)
-            numfds = wakeFd_ + 1;
-        int n = ::select(numfds, &fds, nullptr, nullptr, block ? nullptr : &tv);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            n = 0;
-        }
-        if (n == 0) {
-            snmp_timeout();
-            continue;
-        }
-        if (FD_ISSET(wakeFd_, &fds)) {
-            std::uint64_t v;
-            [[maybe_unused]] auto got = ::read(wakeFd_, &v, sizeof v);
-            FD_CLR(wakeFd_, &fds);
-            --n;
-            std::deque<Job> jobs;
-            {
-                std::lock_guard lock(mutex_);
-                jobs.swap(inbox_);
-            }
-            for (auto& job : jobs)
-                handle(job);
-        }
-        if (n > 0)
-            snmp_read(&fds);
-    }
-}
-
-void Engine::submit(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        inbox_.push_back(std::move(job));
-    }
-    std::uint64_t one = 1;
-    [[maybe_unused]] auto put = ::write(wakeFd_, &one, sizeof one);
-}
-
-void Engine::finish(Result r) {
-    {
-        std::lock_guard lock(mutex_);
-        done_.push_back(std::move(r));
-    }
-    std::uint64_t one = 1;
-    [[maybe_unused]] auto put = ::write(doneFd_, &one, sizeof one);
-    doneCv_.notify_all();
+    running_ = true;
+    return true;
 }
 
 bool Engine::take(Result& out) {
-    std::lock_guard lock(mutex_);
-    if (done_.empty()) {
-        std::uint64_t v;
-        [[maybe_unused]] auto got = ::read(doneFd_, &v, sizeof v);
+    if (done_.empty())
         return false;
-    }
     out = std::move(done_.front());
     done_.pop_front();
     return true;
 }
 
-bool Engine::wait(int timeoutMs) {
-    std::unique_lock lock(mutex_);
-    return doneCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                            [this] { return !done_.empty(); });
+void Engine::submit(Job job) {
+    handle(job);
 }
 
 // Dotted text -> OID. False for a malformed text.
@@ -391,11 +307,10 @@ void forgetUser(const std::string& name) {
     }
 }
 
-netsnmp_session* Engine::sessionFor(const Target& t, Result& failure) {
-    std::string key = keyOf(t);
+OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result& failure) {
     auto it = sessions_.find(key);
     if (it != sessions_.end())
-        return it->second.session;
+        return &it->second;
 
     if (t.version == 3) {
         if (int bad = checkProtocols(t.authProtocol, t.privProtocol)) {
@@ -408,7 +323,7 @@ netsnmp_session* Engine::sessionFor(const Target& t, Result& failure) {
             // New pass phrases for a known user: drop every session and the
             // cached keys made with the old ones.
             for (auto s = sessions_.begin(); s != sessions_.end();) {
-                if (s->second.userName == t.securityName) {
+                if (s->second.userName == t.securityName && !s->second.probing) {
                     snmp_close(s->second.session);
                     s = sessions_.erase(s);
                 } else {
@@ -419,7 +334,6 @@ netsnmp_session* Engine::sessionFor(const Target& t, Result& failure) {
         }
         userKeys_[t.securityName] = creds;
     }
-
     netsnmp_session s;
     snmp_sess_init(&s);
     std::string peer = "udp:" + t.address + ":" + std::to_string(t.port);
@@ -481,8 +395,89 @@ netsnmp_session* Engine::sessionFor(const Target& t, Result& failure) {
         failure.status = libraryResult(err ? err : SNMPERR_BAD_ADDRESS);
         return nullptr;
     }
-    sessions_[key] = {opened, t.version == 3 ? t.securityName : std::string()};
-    return opened;
+    OpenSession& os = sessions_[key];
+    os.session = opened;
+    if (t.version == 3) {
+        // The library's own discovery blocks on the first send; ours goes
+        // through the pump like any request (see startProbe). The flag only
+        // holds when set on the opened session.
+        opened->flags |= SNMP_FLAGS_DONT_PROBE;
+        os.userName = t.securityName;
+        os.discovered = false;
+    }
+    return &os;
+}
+
+// The user-based security's empty user, which an engine-ID probe is sent as.
+void ensureProbeUser() {
+    if (usm_get_user(nullptr, 0, const_cast<char*>("")))
+        return;
+    usmUser* user = usm_create_user();
+    if (!user)
+        return;
+    user->name = strdup("");
+    user->secName = strdup("");
+    user->authProtocol = snmp_duplicate_objid(usmNoAuthProtocol, OID_LENGTH(usmNoAuthProtocol));
+    user->authProtocolLen = OID_LENGTH(usmNoAuthProtocol);
+    user->privProtocol = snmp_duplicate_objid(usmNoPrivProtocol, OID_LENGTH(usmNoPrivProtocol));
+    user->privProtocolLen = OID_LENGTH(usmNoPrivProtocol);
+    usm_add_user(user);
+}
+
+// RFC 3414 discovery, sent like any request: an unauthenticated get without
+// bindings, answered by a report that carries the agent's engine ID.
+void Engine::startProbe(OpenSession& os, const std::string& key) {
+    ensureProbeUser();
+    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
+    pdu->version = SNMP_VERSION_3;
+    pdu->securityModel = SNMP_SEC_MODEL_USM;
+    pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+    pdu->securityName = strdup("");
+    pdu->securityNameLen = 0;
+    std::uint64_t id = nextId();
+    pending_[id] = Pending{{}, 0, key, true};
+    os.probing = true;
+    void* magic = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    if (snmp_async_send(os.session, pdu, &Engine::callback, magic) == 0) {
+        int err = os.session->s_snmp_errno;
+        snmp_free_pdu(pdu);
+        pending_.erase(id);
+        probeDone(key, nullptr, nullptr, libraryResult(err ? err : SNMPERR_GENERR));
+    }
+}
+
+void Engine::probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu* pdu, int status) {
+    auto it = sessions_.find(key);
+    if (it == sessions_.end())
+        return;
+    OpenSession& os = it->second;
+    os.probing = false;
+    if (status == 0 && pdu && pdu->securityEngineIDLen > 0 && ss) {
+        SNMP_FREE(ss->securityEngineID);
+        ss->securityEngineID =
+            static_cast<u_char*>(netsnmp_memdup(pdu->securityEngineID, pdu->securityEngineIDLen));
+        ss->securityEngineIDLen = pdu->securityEngineIDLen;
+        if (create_user_from_session(ss) == SNMPERR_SUCCESS)
+            os.discovered = true;
+        else
+            status = 1401;
+    } else if (status == 0) {
+        status = 1410; // no engine ID in the answer
+    }
+    std::vector<Job> waiting;
+    waiting.swap(os.waiting);
+    for (auto& job : waiting) {
+        if (status == 0) {
+            handle(job);
+            continue;
+        }
+        Result r;
+        r.id = job.id;
+        r.status = status;
+        r.agentAddress = job.target.address;
+        r.agentPort = job.target.port;
+        finish(std::move(r));
+    }
 }
 
 void Engine::handle(Job& job) {
@@ -490,11 +485,19 @@ void Engine::handle(Job& job) {
     failure.id = job.id;
     failure.agentAddress = job.target.address;
     failure.agentPort = job.target.port;
-    netsnmp_session* ss = sessionFor(job.target, failure);
-    if (!ss) {
+    std::string key = keyOf(job.target);
+    OpenSession* os = sessionFor(job.target, key, failure);
+    if (!os) {
         finish(std::move(failure));
         return;
     }
+    if (!os->discovered) {
+        os->waiting.push_back(std::move(job));
+        if (!os->probing)
+            startProbe(*os, key);
+        return;
+    }
+    netsnmp_session* ss = os->session;
     int cmd = job.command == Command::Get       ? SNMP_MSG_GET
               : job.command == Command::GetNext ? SNMP_MSG_GETNEXT
                                                 : SNMP_MSG_SET;
@@ -565,7 +568,7 @@ void Engine::handle(Job& job) {
             break;
         }
     }
-    pending_[job.id] = Pending{job.target.address, job.target.port};
+    pending_[job.id] = Pending{job.target.address, job.target.port, {}, false};
     void* magic = reinterpret_cast<void*>(static_cast<std::uintptr_t>(job.id));
     if (snmp_async_send(ss, pdu, &Engine::callback, magic) == 0) {
         failure.status = libraryResult(ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
@@ -588,6 +591,17 @@ int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* m
     auto it = e.pending_.find(id);
     if (it == e.pending_.end())
         return 1;
+    if (it->second.probe) {
+        std::string key = it->second.sessionKey;
+        e.pending_.erase(it);
+        int status = 0;
+        if (op == NETSNMP_CALLBACK_OP_TIMED_OUT)
+            status = -5;
+        else if (op != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE)
+            status = libraryResult(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
+        e.probeDone(key, ss, pdu, status);
+        return 1;
+    }
     Result r;
     r.id = id;
     r.agentAddress = it->second.address;
@@ -661,14 +675,72 @@ void submit(Job job) {
 std::uint64_t nextJobId() {
     return engine().nextId();
 }
-int completionFd() {
-    return engine().completionFd();
-}
 bool takeCompletion(Result& out) {
     return engine().take(out);
 }
-bool waitForCompletion(int timeoutMs) {
-    return engine().wait(timeoutMs);
+bool hasCompletions() {
+    return engine().hasCompletions();
+}
+
+void librarySockets(std::vector<int>& fds, int& timeoutMs) {
+    fds.clear();
+    timeoutMs = -1;
+    if (!engine().running())
+        return;
+    int numfds = 0;
+    fd_set set;
+    FD_ZERO(&set);
+    timeval tv{};
+    int block = 1;
+    snmp_select_info(&numfds, &set, &tv, &block);
+    for (int fd = 0; fd < numfds; ++fd)
+        if (FD_ISSET(fd, &set))
+            fds.push_back(fd);
+    if (!block)
+        timeoutMs = static_cast<int>(tv.tv_sec * 1000 + (tv.tv_usec + 999) / 1000);
+}
+
+void readSockets(const std::vector<int>& fds) {
+    fd_set set;
+    FD_ZERO(&set);
+    bool any = false;
+    for (int fd : fds) {
+        // Only what is readable now: another pump may have taken the datagram
+        // since the notifier saw it, and the library's sockets block.
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+            FD_SET(fd, &set);
+            any = true;
+        }
+    }
+    if (any)
+        snmp_read(&set);
+}
+
+void processTimeouts() {
+    if (engine().running())
+        snmp_timeout();
+}
+
+void pumpOnce(int timeoutMs) {
+    std::vector<int> fds;
+    int libraryMs = -1;
+    librarySockets(fds, libraryMs);
+    int wait = timeoutMs;
+    if (libraryMs >= 0 && libraryMs < wait)
+        wait = libraryMs;
+    std::vector<pollfd> polls;
+    for (int fd : fds)
+        polls.push_back({fd, POLLIN, 0});
+    int n = ::poll(polls.data(), polls.size(), wait);
+    if (n > 0) {
+        std::vector<int> ready;
+        for (const auto& p : polls)
+            if (p.revents & POLLIN)
+                ready.push_back(p.fd);
+        readSockets(ready);
+    }
+    processTimeouts();
 }
 
 } // namespace nvsnmp

@@ -1,8 +1,8 @@
-// The one thread that talks to net-snmp. The library is built without thread
-// support and its first SNMPv3 send blocks for engine-ID discovery, so every
-// library call lives on this worker; the user-interface thread hands it jobs
-// in plain records and takes finished jobs back from a queue whose readiness
-// is signalled on a file descriptor (see SnmpEventProcessor).
+// net-snmp behind plain records. Everything runs on the user-interface
+// thread (the library is built without thread support); nothing here blocks:
+// SNMPv3 engine-ID discovery is sent and answered like any request instead of
+// the library's blocking probe. SnmpEventProcessor drives it from the
+// library's sockets and its next time-out.
 #pragma once
 
 #include <cstdint>
@@ -85,20 +85,26 @@ int checkProtocols(int authProtocol, int privProtocol);
 // net-snmp's error number as a library result of the message tables.
 int libraryResult(int netsnmpError);
 
-// Starts the worker and initialises net-snmp on it, once per process.
-// Returns false when the library could not be set up.
+// Initialises net-snmp, hermetically, once per process.
 bool startEngine();
 bool engineRunning();
 
-// Queues a job; its Result arrives in the completion queue.
+// Sends a job (after discovery, for a new SNMPv3 agent). Its Result arrives
+// in the completion queue, at the earliest from the next pump.
 void submit(Job job);
 std::uint64_t nextJobId();
 
-// Readable while the completion queue holds results.
-int completionFd();
 // Takes one finished job; false when none is queued.
 bool takeCompletion(Result& out);
-// Blocks up to `timeoutMs` for a completion to be queued; false on time-out.
-bool waitForCompletion(int timeoutMs);
+bool hasCompletions();
+
+// The library's sockets and the time until its next time-out (-1: none).
+void librarySockets(std::vector<int>& fds, int& timeoutMs);
+// Reads the answers waiting on these sockets.
+void readSockets(const std::vector<int>& fds);
+// Retries and time-outs that are due.
+void processTimeouts();
+// Waits at most `timeoutMs` for an answer or a due time-out and handles it.
+void pumpOnce(int timeoutMs);
 
 } // namespace nvsnmp

@@ -25,8 +25,13 @@ protected:
                ("kx-shell-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        // Start-up writes the engine boots counter file and reads the
+        // message files relative to the working folder.
+        savedCwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
     }
     void TearDown() override {
+        std::filesystem::current_path(savedCwd_);
         std::filesystem::remove_all(dir_);
         resetMessageTables();
         sessionDevice = {};
@@ -44,4 +49,5 @@ protected:
 
     kxtest::RecordingPlatform platform_;
     std::filesystem::path dir_;
+    std::filesystem::path savedCwd_;
 };

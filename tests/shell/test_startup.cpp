@@ -204,3 +204,19 @@ TEST_F(Startup, FailureEscapingAnEventHandlerGoesToTheErrorBox) {
     QCoreApplication::processEvents();
     EXPECT_EQ(platform_.errors, QStringList{"handler failed"});
 }
+
+TEST_F(Startup, ClosingTheMainWindowEndsTheProcessCleanly) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(mainForm(), nullptr);
+        ASSERT_NE(form1(), nullptr);
+        shown = mainForm()->isVisible();
+        EXPECT_FALSE(form1()->isVisible());
+        mainForm()->close();
+    });
+    EXPECT_EQ(runManager({"/I127.0.0.1"}), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(mainForm(), nullptr);
+    EXPECT_EQ(form1(), nullptr);
+    EXPECT_TRUE(platform_.errors.isEmpty());
+}

@@ -90,3 +90,23 @@ TEST_F(UtilityWindows, HelpOpensTheFileBesideTheProgram) {
     help->trigger();
     EXPECT_EQ(form.statusText(), "Cannot open the help file KX-7180dr1.hlp");
 }
+
+TEST_F(UtilityWindows, DedicatedWindowCommand) {
+    TMainForm form({"/I10.1.1.1"});
+    QString seen;
+    bool modal = false;
+    form.menus().attach("Layer 2 Management > Port Management > Port Trunk Table",
+                        [&] { form.runDedicated<QDialog>("Port Trunk: "); });
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = d->windowTitle();
+            modal = d->isModal();
+            d->accept();
+        }
+    });
+    form.menus().find("Layer 2 Management > Port Management > Port Trunk Table")->trigger();
+    EXPECT_EQ(seen, "Port Trunk: 10.1.1.1");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(form.lastWindowTitle, "Port Trunk: 10.1.1.1");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

@@ -177,6 +177,42 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
+TEST(KxSim, SnmptableReadsTablesWithTheGeneratedModule) {
+    // snmptable needs MIB definitions: kx-sim writes a module for its profile.
+    TempDir mibs;
+    ASSERT_EQ(runCommand({KxSimAgent::program(), "--profile",
+                          KxSimAgent::profilePath("stack-mixed").string(), "--write-mib",
+                          (mibs.path() / "KX-SIM-MIB.txt").string()}),
+              0);
+    KxSimAgent sim({"stack-mixed",
+                    {{"reader", "SHA-256", "reader-pass-phrase", "AES-256", "reader-privacy"}},
+                    {}});
+    const std::vector<std::vector<std::string>> versions = {
+        {"-v1", "-c", "tansel"},
+        {"-v2c", "-c", "tansel"},
+        {"-v3", "-l", "authPriv", "-u", "reader", "-a", "SHA-256", "-A", "reader-pass-phrase", "-x",
+         "AES-256", "-X", "reader-privacy"}};
+    for (const auto& v : versions) {
+        std::vector<std::string> options = {
+            "-M", mibs.path().string(), "-m", "KX-SIM-MIB", "-Ci", "-Cf", ","};
+        options.insert(options.end(), v.begin(), v.end());
+        std::string out;
+        ASSERT_EQ(sim.tool("snmptable", options, {".1.3.6.1.4.1.99321.12.11.1.9.4"}, &out), 0)
+            << out;
+        std::istringstream in(out);
+        std::string line;
+        std::vector<std::string> rows;
+        while (std::getline(in, line))
+            if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+                rows.push_back(line);
+        ASSERT_EQ(rows.size(), 5u) << out;
+        EXPECT_EQ(rows[0].rfind("0,1,", 0), 0u) << rows[0];
+        EXPECT_NE(rows[2].find("\"KX-5140E\""), std::string::npos) << rows[2];
+        EXPECT_NE(rows[3].find("\"NOT_EXIST\""), std::string::npos) << rows[3];
+        EXPECT_NE(rows[4].find(",slave,"), std::string::npos) << rows[4];
+    }
+}
+
 TEST(KxSim, StandaloneLedScalarAndLayout) {
     KxSimAgent sim({"standalone", {}, {}});
     auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
@@ -413,6 +449,32 @@ TEST(KxSim, LedOctetsAndCountersChangeOverTime) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"2", "3"}));
+}
+
+TEST(KxSim, DisabledPortLosesItsLink) {
+    KxSimAgent sim({"standalone", {}, {}});
+    auto ledsOfPort = [&](int port) {
+        auto leds = hexOctets(getOne(sim, kStandaloneLeds).value);
+        return leds.at(3 + 2 * (port - 1) + 1);
+    };
+    ASSERT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    ASSERT_EQ(ledsOfPort(2), 3);
+    std::string out;
+    // Port 2 off in the port control table, port 4 off in ifTable.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {kPortControl + ".4.2.1", "i", "3", "1.3.6.1.2.1.2.2.1.7.4", "i", "2"},
+                       &out),
+              0)
+        << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "3");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.2").value, "2");
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.2.2.1.8.4").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 0);
+    EXPECT_EQ(ledsOfPort(4), 0);
+    EXPECT_EQ(ledsOfPort(5), 3) << "other ports keep their link";
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {kPortControl + ".4.2.1", "i", "2"}, &out), 0) << out;
+    EXPECT_EQ(getOne(sim, kPortInfo + ".5.2.1").value, "2");
+    EXPECT_EQ(ledsOfPort(2), 3);
 }
 
 // --- faults on demand ------------------------------------------------------------------

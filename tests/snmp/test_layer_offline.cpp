@@ -264,6 +264,31 @@ TEST(Values, LoadSendsTheWireForms) {
     EXPECT_EQ(codeOf([&] { ip.loadValue(0, vb); }), -418);
 }
 
+// A value read and written back unchanged arrives at the device unchanged.
+TEST(Values, RoundTripsOfTheFormattedSyntaxes) {
+    struct Case {
+        std::uint32_t syntax;
+        const char* text;
+    } cases[] = {
+        {SYNTAX_BCDATETIME, "2008/05/17 01:04:05 pm"},
+        {SYNTAX_BCDATETIME, "1999/12/31 12:00:00 am"},
+        {SYNTAX_DOUBLE, "-0.125"},
+        {SYNTAX_DATETIME, "2008-5-17,13:4:5.3,-5:30"},
+        {SYNTAX_TIMETICKS, "12 days, 23:59:59.99"},
+        {SYNTAX_COUNTER64, "18446744073709551615"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Conv r(c.syntax);
+        r.varList.item(0).value = c.text;
+        nvsnmp::Vb vb;
+        r.loadValue(0, vb);
+        r.varList.item(0).value.clear();
+        r.storeValue(0, vb);
+        EXPECT_EQ(r.varList.item(0).value, c.text);
+    }
+}
+
 TEST(Values, OptionListTextsTravelAsValues) {
     static const NvOptionEntry entries[] = {{1, "other"}, {2, "disabled"}, {3, "enabled"}};
     static const NvOptionList states(entries);
@@ -394,6 +419,46 @@ TEST(Expressions, SubstituteComputeAndCondition) {
     EXPECT_FALSE(r.evaluateCondition("$2=\"down\""));
     r.varList.item(1).value = "(NULL)";
     EXPECT_EQ(codeOf([&] { r.substituteValues("$1", false, "$"); }), -512);
+}
+
+} // namespace
+
+namespace {
+
+// net-snmp's error numbers (SNMPERR_*) as the layer's codes and texts.
+TEST(ErrorMapping, LibraryErrorsReachTheLayersCodes) {
+    struct Case {
+        int netsnmp;
+        int code;
+    } cases[] = {
+        {0, 0},       // success
+        {-24, -405},  // time-out
+        {-32, -310},  // unknown engine ID
+        {-33, -304},  // unknown user name
+        {-34, -303},  // unsupported security level
+        {-35, -308},  // authentication failure (wrong pass phrase)
+        {-36, -311},  // not in time window
+        {-37, -306},  // decryption error
+        {-30, -201},  // unknown security model
+        {-31, -204},  // invalid message
+        {-3, -418},   // bad address
+        {-12, -422},  // sendto failed
+        {-58, -417},  // unknown object identifier
+        {-999, -401}, // anything else: the operation failed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.netsnmp);
+        MappedResult m = mapResult(nvsnmp::libraryResult(c.netsnmp));
+        EXPECT_EQ(m.code, c.code);
+        EXPECT_EQ(m.message, messageForCode(c.code));
+    }
+    EXPECT_EQ(mapResult(nvsnmp::checkProtocols(2, 9)).message,
+              "(SNMPv3USM) Unsupported PrivProtocol!");
+    EXPECT_EQ(mapResult(nvsnmp::checkProtocols(8, 1)).message,
+              "(SNMPv3USM) Unsupported AuthProtocol!");
+    for (int auth : {1, 2, 3, 4, 5, 6, 7})
+        for (int priv : {1, 2, 4, 20, 21, 22, 23, 24})
+            EXPECT_EQ(nvsnmp::checkProtocols(auth, priv), 0) << auth << "/" << priv;
 }
 
 } // namespace

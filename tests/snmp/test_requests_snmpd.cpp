@@ -261,6 +261,77 @@ TEST_F(SnmpdRequests, SilentAgentTimesOutAfterEveryAttempt) {
     }
 }
 
+// SNMPv3 engine-ID discovery must not hold the event loop: against a silent
+// agent the loop keeps turning until the discovery times out.
+TEST_F(SnmpdRequests, V3DiscoveryDoesNotBlockTheEventLoop) {
+    SilentPort silent;
+    sessionDevice.port = silent.port();
+    useV3(SnmpdAgent::users()[4]);
+    NvSNMPRequest r;
+    r.timeout = 30;
+    NvSNMPVarList l(systemGroup(), SVT_SV, 0);
+    r.varList.assign(l);
+    struct Seen {
+        int ticksBefore = -1;
+        int ticks = 0;
+        NvSNMPError error;
+    } seen;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++seen.ticks; });
+    ticker.start(10);
+    r.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<Seen*>(ctx);
+            s->ticksBefore = s->ticks;
+            s->error = *e;
+        },
+        &seen, true);
+    EXPECT_EQ(seen.ticks, 0); // returned at once
+    runUntil([&] { return seen.ticksBefore >= 0; });
+    EXPECT_EQ(seen.error.code, -405);
+    EXPECT_GT(seen.ticksBefore, 5);   // the loop ran during the discovery
+    EXPECT_EQ(silent.datagrams(), 2); // the probe and its retry
+}
+
+// A completion that runs a nested event loop gets no other completion inside
+// it; answers that come meanwhile are read (so they do not time out) and
+// delivered after it.
+TEST_F(SnmpdRequests, CompletionsAreNeverNested) {
+    struct State {
+        bool insideA = false;
+        bool bInsideA = false;
+        int aCode = 1, bCode = 1;
+    } st;
+    NvSNMPRequest a, b;
+    for (NvSNMPRequest* r : {&a, &b}) {
+        r->timeout = 10;
+        r->retries = 0;
+        r->varList.assign(NvSNMPVarList(systemGroup(), SVT_SV, 0));
+    }
+    a.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->aCode = e->code;
+            s->insideA = true;
+            QEventLoop nested;
+            QTimer::singleShot(300, &nested, &QEventLoop::quit);
+            nested.exec();
+            s->insideA = false;
+        },
+        &st, true);
+    b.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->bCode = e->code;
+            s->bInsideA = s->insideA;
+        },
+        &st, true);
+    runUntil([&] { return st.aCode != 1 && st.bCode != 1; });
+    EXPECT_EQ(st.aCode, 0);
+    EXPECT_EQ(st.bCode, 0);
+    EXPECT_FALSE(st.bInsideA);
+}
+
 TEST_F(SnmpdRequests, DestructorWaitsForTheOutstandingAnswer) {
     SilentPort silent;
     sessionDevice.port = silent.port();

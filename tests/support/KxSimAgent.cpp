@@ -60,7 +60,9 @@ KxSimAgent::~KxSimAgent() {
 
 int KxSimAgent::tool(const std::string& name, const std::vector<std::string>& options,
                      const std::vector<std::string>& oidsAndValues, std::string* output) const {
-    std::vector<std::string> argv = {name, "-On", "-M", "/dev/null", "-m", ""};
+    std::vector<std::string> argv = {name, "-M", "/dev/null", "-m", ""};
+    if (name != "snmptable") // snmptable needs symbolic names for its columns
+        argv.push_back("-On");
     argv.insert(argv.end(), options.begin(), options.end());
     argv.push_back(address());
     argv.insert(argv.end(), oidsAndValues.begin(), oidsAndValues.end());
@@ -68,8 +70,7 @@ int KxSimAgent::tool(const std::string& name, const std::vector<std::string>& op
     fs::create_directories(toolDir_.path() / "persist");
     return runCommand(argv, output,
                       {"SNMPCONFPATH=" + (toolDir_.path() / "conf").string(),
-                       "SNMP_PERSISTENT_DIR=" + (toolDir_.path() / "persist").string(),
-                       "MIBS=", "MIBDIRS=/dev/null"},
+                       "SNMP_PERSISTENT_DIR=" + (toolDir_.path() / "persist").string()},
                       true);
 }
 

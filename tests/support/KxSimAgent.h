@@ -42,8 +42,9 @@ public:
     int stop() { return process_.stop(); }
 
     // Runs a net-snmp tool (snmpget, snmpwalk, ...) with numeric output and no
-    // MIBs; the agent's address goes right before `oidsAndValues`. Output
-    // holds stdout and stderr.
+    // MIBs (snmptable: give -M and -m of a module from `kx-sim --write-mib`);
+    // the agent's address goes right before `oidsAndValues`. Output holds
+    // stdout and stderr.
     int tool(const std::string& name, const std::vector<std::string>& options,
              const std::vector<std::string>& oidsAndValues, std::string* output) const;
 

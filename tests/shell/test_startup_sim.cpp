@@ -1,0 +1,51 @@
+// Start-up against kx-sim: the registry and the per-device file lead the
+// session to the simulated stack on a port of its own.
+#include "AgentProcess.h"
+#include "ShellFixture.h"
+#include "app/MainForm.h"
+#include "snmp/NvSNMPRequest.h"
+
+#include <QAction>
+
+using StartupAgainstSim = ShellTest;
+
+TEST_F(StartupAgainstSim, PerDeviceFilePortReachesTheAgent) {
+    const int port = kxtest::freeUdpPort();
+    kxtest::AgentProcess sim;
+    std::filesystem::create_directories(dir_ / "sim");
+    sim.start(KX_BINARY_DIR "/sim/kx-sim",
+              {"--profile", KX_SOURCE_DIR "/sim/profiles/stack-mixed.kxsim", "--listen",
+               "127.0.0.1:" + std::to_string(port), "--state-dir", (dir_ / "sim").string()},
+              dir_ / "kx-sim.log", "kx-sim ready");
+
+    write("conf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(port) +
+                                    "\nVersion=1\nContextName=\nContextEngineID=\n"
+                                    "SecurityModel=2\nSecurityLevel=0\nSecurityName=\n"
+                                    "AuthProtocol=0\nPrivProtocol=0\nAuthPassword=\n"
+                                    "PrivPassword=\n");
+    platform_.setRegistry("[SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=" + dir() + "/conf/\n");
+
+    TMainForm form({"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/v1"});
+    EXPECT_EQ(form.windowTitle(), "127.0.0.1");
+    EXPECT_TRUE(form.startup().deviceFileFound());
+    EXPECT_EQ(sessionDevice.port, port);
+    EXPECT_EQ(sessionSecurity.version, 1);
+    EXPECT_FALSE(form.menus().find("VACM1")->isEnabled());
+
+    // A request made now talks to the simulated stack ("Equipment Mode").
+    static const NvSNMPVarDesc kStackMode[] = {
+        {"1.3.6.1.4.1.99321.12.11.1.2", "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY},
+        {},
+    };
+    NvSNMPRequest request;
+    request.varList.assign(NvSNMPVarList(kStackMode, SVT_SV, 0));
+    ASSERT_NO_THROW(request.getStep(true));
+    EXPECT_EQ(request.varList.item(0).value, "1");
+
+    form.menus().find("Basic Configuration > MIB II > IF Table")->trigger();
+    ASSERT_EQ(platform_.started.size(), 1);
+    EXPECT_EQ(platform_.started[0].program, "MIB");
+    EXPECT_EQ(platform_.started[0].arguments,
+              QStringList({"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/TMIB_IFTable"}));
+    EXPECT_EQ(sim.stop(), 0);
+}

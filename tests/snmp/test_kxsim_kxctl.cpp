@@ -1,0 +1,249 @@
+// Walks of kx-sim's tables with the request, an agent that answers walks with
+// non-increasing OIDs, and kxctl against kx-sim.
+#include "AgentProcess.h"
+#include "KxSimAgent.h"
+#include "snmp/NvErrors.h"
+#include "snmp/NvSNMPRequest.h"
+#include "snmp/NvSession.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+const char* const kEntry = "1.3.6.1.4.1.99321.99.1.1.1"; // 1,000 rows x 8 columns
+
+std::string column(int c) {
+    return std::string(kEntry) + "." + std::to_string(c);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l))
+        if (l.rfind("Created directory", 0) != 0) // net-snmp's note on a fresh state folder
+            out.push_back(l);
+    return out;
+}
+
+std::vector<std::string> fields(const std::string& line, char sep) {
+    std::vector<std::string> out;
+    std::string f;
+    std::istringstream in(line);
+    while (std::getline(in, f, sep))
+        out.push_back(f);
+    return out;
+}
+
+struct ProtocolUser {
+    std::string name, auth, authPass, priv, privPass;
+    int authProtocol, privProtocol, level;
+};
+
+// Every protocol pair the layer numbers and kx-sim's agent library knows.
+const std::vector<ProtocolUser>& protocolUsers() {
+    static const std::vector<ProtocolUser> users = {
+        {"kxmd5", "MD5", "md5-auth-phrase", "", "", 2, 1, 2},
+        {"kxsha1des", "SHA", "sha1-auth-phrase", "DES", "des-priv-phrase", 3, 2, 3},
+        {"kxsha224", "SHA-224", "sha224-auth-phrase", "AES", "aes128-priv-phrase", 4, 4, 3},
+        {"kxsha256", "SHA-256", "sha256-auth-phrase", "AES-192", "aes192-priv-phrase", 5, 20, 3},
+        {"kxsha384", "SHA-384", "sha384-auth-phrase", "AES-256", "aes256-priv-phrase", 6, 21, 3},
+        {"kxsha512", "SHA-512", "sha512-auth-phrase", "AES-128", "aes128-priv-phrase", 7, 22, 3},
+    };
+    return users;
+}
+
+class KxSim : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new kxtest::TempDir("kx-session");
+        startSnmpSession(folder_->path().string());
+        kxtest::KxSimOptions o;
+        o.profile = "stack-12";
+        o.users = {{"kxauth", "SHA-256", "sha256-auth-phrase", "AES-256", "aes256-priv-phrase"}};
+        for (const auto& u : protocolUsers())
+            o.users.push_back({u.name, u.auth, u.authPass, u.priv, u.privPass});
+        sim_ = new kxtest::KxSimAgent(o);
+        kxtest::KxSimOptions bad;
+        bad.profile = "stack-12";
+        bad.args = {"--bad-walk", kEntry};
+        badSim_ = new kxtest::KxSimAgent(bad);
+    }
+    static void TearDownTestSuite() {
+        delete badSim_;
+        delete sim_;
+        delete folder_;
+    }
+    void SetUp() override {
+        sessionDevice.address = "127.0.0.1";
+        sessionDevice.port = static_cast<std::uint16_t>(sim_->port());
+        sessionSecurity = NvSNMPSecurity{};
+        sessionSecurity.version = 1;
+    }
+
+    static std::vector<std::string> kxctl(const std::vector<std::string>& args, int* rc) {
+        std::vector<std::string> argv = {std::string(KX_BINARY_DIR) + "/tools/kxctl", "--state-dir",
+                                         folder_->path().string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::string out;
+        *rc = kxtest::runCommand(argv, &out);
+        return lines(out);
+    }
+
+    static kxtest::TempDir* folder_;
+    static kxtest::KxSimAgent* sim_;
+    static kxtest::KxSimAgent* badSim_;
+};
+
+kxtest::TempDir* KxSim::folder_ = nullptr;
+kxtest::KxSimAgent* KxSim::sim_ = nullptr;
+kxtest::KxSimAgent* KxSim::badSim_ = nullptr;
+
+const NvSNMPVarDesc* entryTable() {
+    static const std::string cols[8] = {column(1), column(2), column(3), column(4),
+                                        column(5), column(6), column(7), column(8)};
+    static const NvSNMPVarDesc table[] = {
+        {cols[0].c_str(), "index", SYNTAX_INTEGER, 2},
+        {cols[1].c_str(), "vlan", SYNTAX_INTEGER, 2},
+        {cols[2].c_str(), "mac", SYNTAX_MACADDRESS, 2},
+        {cols[3].c_str(), "port", SYNTAX_INTEGER, 2},
+        {cols[4].c_str(), "status", SYNTAX_INTEGER, 2},
+        {cols[5].c_str(), "age", SYNTAX_TIMETICKS, 2},
+        {cols[6].c_str(), "hits", SYNTAX_COUNTER, 2},
+        {cols[7].c_str(), "name", SYNTAX_DISPLAYSTR, 6},
+        {nullptr, nullptr, 0, 0},
+    };
+    return table;
+}
+
+// The layer's rows against snmpwalk of the same columns (the age column
+// moves with time and is left out).
+TEST_F(KxSim, WalkOfTheLargeTableMatchesSnmpwalk) {
+    NvSNMPRequest r;
+    r.varList.assign(NvSNMPVarList(entryTable(), MVT_FMV, 1));
+    std::vector<std::vector<std::string>> rows;
+    for (bool more = r.getStep(true); more; more = r.getStep(false)) {
+        std::vector<std::string> row;
+        for (int i = 0; i < 8; ++i)
+            if (i != 5)
+                row.push_back(r.varList.item(i).value);
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 1000u);
+    for (int c : {2, 3, 8}) {
+        SCOPED_TRACE(c);
+        std::string out;
+        ASSERT_EQ(sim_->tool("snmpwalk", {"-v2c", "-c", "tansel", "-Oqv"}, {column(c)}, &out), 0);
+        auto values = lines(out);
+        ASSERT_EQ(values.size(), 1000u);
+        int at = c == 2 ? 1 : c == 3 ? 2 : 6;
+        for (size_t k = 0; k < values.size(); ++k) {
+            std::string v = values[k];
+            if (c == 3) { // "00 1A 2B 00 00 01 "
+                std::string hex;
+                for (char ch : v)
+                    if (ch != ' ' && ch != '"')
+                        hex += ch;
+                v = hex;
+            } else if (c == 8) {
+                v = v.substr(1, v.size() - 2);
+            }
+            ASSERT_EQ(rows[k][static_cast<size_t>(at)], v) << "row " << k + 1;
+        }
+    }
+}
+
+TEST_F(KxSim, V3WalkWithSha256AndAes256) {
+    sessionSecurity.version = 3;
+    sessionSecurity.securityModel = 3;
+    sessionSecurity.securityLevel = 3;
+    sessionSecurity.securityName = "kxauth";
+    sessionSecurity.authProtocol = 5;
+    sessionSecurity.privProtocol = 21;
+    sessionSecurity.authPassword = "sha256-auth-phrase";
+    sessionSecurity.privPassword = "aes256-priv-phrase";
+    NvSNMPRequest r;
+    r.varList.assign(NvSNMPVarList(entryTable(), MVT_FMV, 1));
+    int rows = 0;
+    for (bool more = r.getStep(true); more; more = r.getStep(false))
+        EXPECT_EQ(r.varList.item(7).value, "entry " + std::to_string(++rows));
+    EXPECT_EQ(rows, 1000);
+}
+
+TEST_F(KxSim, EveryAuthAndPrivProtocol) {
+    static const std::string name = column(8) + ".5";
+    static const NvSNMPVarDesc one[] = {{name.c_str(), "name", SYNTAX_DISPLAYSTR, 2},
+                                        {nullptr, nullptr, 0, 0}};
+    for (const auto& u : protocolUsers()) {
+        SCOPED_TRACE(u.name);
+        sessionSecurity.version = 3;
+        sessionSecurity.securityModel = 3;
+        sessionSecurity.securityLevel = u.level;
+        sessionSecurity.securityName = u.name;
+        sessionSecurity.authProtocol = u.authProtocol;
+        sessionSecurity.privProtocol = u.privProtocol;
+        sessionSecurity.authPassword = u.authPass;
+        sessionSecurity.privPassword = u.privPass;
+        NvSNMPRequest r;
+        r.varList.assign(NvSNMPVarList(one, MVT_SV, 0));
+        EXPECT_FALSE(r.getStep(true));
+        EXPECT_EQ(r.varList.item(0).value, "entry 5");
+    }
+}
+
+// An agent that answers a step with an OID it gave before must not keep the
+// walk going for ever.
+TEST_F(KxSim, NonIncreasingAnswersEndTheWalk) {
+    sessionDevice.port = static_cast<std::uint16_t>(badSim_->port());
+    NvSNMPRequest r;
+    r.varList.assign(NvSNMPVarList(entryTable(), MVT_FMV, 1));
+    int rows = 0;
+    for (bool more = r.getStep(true); more && rows < 5000; more = r.getStep(false))
+        ++rows;
+    // kx-sim answers every step inside the table with its first row again.
+    EXPECT_LE(rows, 1);
+}
+
+TEST_F(KxSim, KxctlGetWalkSetAndFailures) {
+    const std::string port = std::to_string(sim_->port());
+    const std::vector<std::string> v2c = {"/I127.0.0.1", "/v1", "--port", port};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> a = v2c;
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    };
+    int rc = -1;
+    auto out =
+        kxctl(with({"get", column(8) + ".7", column(3) + ".7:macaddress", column(1) + ".7"}), &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out,
+              (std::vector<std::string>{column(8) + ".7 = 656E7472792037",
+                                        column(3) + ".7 = 001A2B000007", column(1) + ".7 = 7"}));
+
+    out = kxctl(with({"walk", "--keys", "1", column(1) + ":integer:notaccess",
+                      column(8) + ":displaystr", column(5)}),
+                &rc);
+    EXPECT_EQ(rc, 0);
+    ASSERT_EQ(out.size(), 1000u);
+    EXPECT_EQ(fields(out[41], '\t'), (std::vector<std::string>{"42", "entry 42", "3"}));
+
+    out = kxctl(with({"set", column(8) + ".42:displaystr=renamed"}), &rc);
+    EXPECT_EQ(rc, 0);
+    out = kxctl(with({"get", column(8) + ".42:displaystr"}), &rc);
+    EXPECT_EQ(out, std::vector<std::string>{column(8) + ".42 = renamed"});
+
+    // A read-only column: the agent's error, non-zero exit, nothing on stdout.
+    out = kxctl(with({"set", column(2) + ".42:integer=9"}), &rc);
+    EXPECT_NE(rc, 0);
+    EXPECT_TRUE(out.empty());
+    // Wrong community: no answer.
+    out = kxctl({"/I127.0.0.1", "/v1", "/Rnot-the-community", "--port", port, "--timeout", "10",
+                 "--retries", "0", "get", column(1) + ".1"},
+                &rc);
+    EXPECT_EQ(rc, 1);
+    out = kxctl(with({"frobnicate"}), &rc);
+    EXPECT_EQ(rc, 2);
+}
+
+} // namespace
