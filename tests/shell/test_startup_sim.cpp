@@ -1,6 +1,6 @@
 // Start-up against kx-sim: the registry and the per-device file lead the
 // session to the simulated stack on a port of its own.
-#include "AgentProcess.h"
+#include "KxSimAgent.h"
 #include "ShellFixture.h"
 #include "app/MainForm.h"
 #include "snmp/NvSNMPRequest.h"
@@ -10,13 +10,8 @@
 using StartupAgainstSim = ShellTest;
 
 TEST_F(StartupAgainstSim, PerDeviceFilePortReachesTheAgent) {
-    const int port = kxtest::freeUdpPort();
-    kxtest::AgentProcess sim;
-    std::filesystem::create_directories(dir_ / "sim");
-    sim.start(KX_BINARY_DIR "/sim/kx-sim",
-              {"--profile", KX_SOURCE_DIR "/sim/profiles/stack-mixed.kxsim", "--listen",
-               "127.0.0.1:" + std::to_string(port), "--state-dir", (dir_ / "sim").string()},
-              dir_ / "kx-sim.log", "kx-sim ready");
+    kxtest::KxSimAgent sim;
+    const int port = sim.port();
 
     write("conf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(port) +
                                     "\nVersion=1\nContextName=\nContextEngineID=\n"
