@@ -413,6 +413,11 @@ QString TSNMPListViewPanel::dialogCaption(DialogKind kind) const {
 }
 
 void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>& prepare) {
+    showDialog(kind, prepare);
+    refresh();
+}
+
+void TSNMPListViewPanel::showDialog(DialogKind kind, const std::function<void()>& prepare) {
     QWidget* owner = window ? window : QWidget::window();
     QDialog dlg(owner);
     dlg.setObjectName(kind == DialogKind::Add ? QStringLiteral("addDialog")
@@ -429,7 +434,22 @@ void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>&
     connect(frame->buttons->clearChecksButton, &QPushButton::clicked, this,
             [this] { clearChecks(); });
 
-    // The editor is lent to the dialog.
+    // The editor is lent to the dialog, and comes back hidden however the
+    // dialog ends; it must not go with the dialog.
+    struct GiveBack {
+        TSNMPListViewPanel* panel;
+        QWidget* owner;
+        ~GiveBack() {
+            panel->dialog_ = nullptr;
+            panel->editor->hide();
+            panel->editor->setParent(panel->bottomSplitter);
+            panel->editor->setButtonPanel(panel->buttons);
+            if (panel->content)
+                panel->setContent(panel->content);
+            if (panel->binding)
+                panel->binding->setConstraintOwner(owner);
+        }
+    } giveBack{this, owner};
     editor->setParent(frame->bottomSplitter);
     editor->enableRows(false);
     editor->arrangeButtons(frame->buttons);
@@ -443,16 +463,6 @@ void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>&
 
     dialog_ = &dlg;
     dlg.exec();
-    dialog_ = nullptr;
-
-    // The editor comes back, hidden.
-    editor->hide();
-    editor->setParent(bottomSplitter);
-    editor->setButtonPanel(buttons);
-    if (content)
-        setContent(content);
-    binding->setConstraintOwner(owner);
-    refresh();
 }
 
 void TSNMPListViewPanel::add() {

@@ -95,9 +95,11 @@ protected:
 private:
     enum class DialogKind { Add, Edit };
     QString dialogCaption(DialogKind kind) const;
+    // The dialog frame, then the table read again.
+    void runDialog(DialogKind kind, const std::function<void()>& prepare);
     // Builds the dialog frame around the editor, lets `prepare` set the
     // rows, shows it, and gives the editor back afterwards.
-    void runDialog(DialogKind kind, const std::function<void()>& prepare);
+    void showDialog(DialogKind kind, const std::function<void()>& prepare);
     void listClicked();
     void updateCount();
     void showHint(const QPoint& pos);

@@ -49,9 +49,14 @@ std::string targetColumn(int column, const std::string& name = "kx1") {
 
 // Selects a row the way an operator does: a click into the list.
 void clickRow(QTreeWidget* view, QTreeWidgetItem* item) {
-    view->window()->show();
+    if (!view->window()->isVisible()) {
+        view->window()->show();
+        QCoreApplication::processEvents();
+    }
     view->scrollToItem(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    const QRect cell = view->visualItemRect(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.left() + 5, cell.center().y()));
 }
 
 QString memoText(TSNMPPanel* panel) {
@@ -303,8 +308,26 @@ TEST_F(GenericWindows, PagesReadOnlyThePageInFront) {
     ASSERT_TRUE(waitFor([&] { return conf->table->listView->topLevelItemCount() == 2; }));
     EXPECT_EQ(conf->table->listView->topLevelItem(1)->text(0), "10.2.2.1");
     EXPECT_EQ(stat->table->listView->topLevelItemCount(), 0) << "the middle page was never shown";
-    // The dialog caption of a page: page caption + address text.
-    EXPECT_EQ(conf->parentWidget()->property("pageCaption").toString(), "Routing Configuration");
+
+    // A row dialog on a page is captioned with the page caption and the
+    // address text (none here: no main window).
+    clickRow(conf->table->listView, conf->table->listView->topLevelItem(1));
+    ASSERT_FALSE(conf->buttons->editButton->isHidden());
+    ASSERT_TRUE(conf->buttons->editButton->isEnabled());
+    QString caption;
+    QStringList sendItems;
+    whenModal([&] {
+        caption = conf->dialog()->windowTitle();
+        QComboBox* send = conf->editor->combo(4);
+        for (int i = 0; i < send->count(); ++i)
+            sendItems << send->itemText(i);
+        EXPECT_EQ(send->currentText(), "ripVersion2");
+        conf->dialog()->findChild<QPushButton*>("closeButton")->click();
+    });
+    conf->buttons->editButton->click();
+    EXPECT_EQ(caption, "Routing Configuration (Edit)");
+    EXPECT_EQ(sendItems,
+              QStringList({"doNotSend", "ripVersion1", "rip1Compatible", "ripVersion2"}));
 }
 
 TEST(GenericWindowsSlow, ClosingDuringAWalkWaitsAndFrees) {

@@ -4,6 +4,7 @@
 #include "binding/NvSNMPRequest2Edits.h"
 #include "binding/OptionLists.h"
 #include "panels/ConfigForm.h"
+#include "panels/GenericCommand.h"
 #include "panels/Panels.h"
 #include "panels/SNMPPanels.h"
 
@@ -374,6 +375,60 @@ TEST_F(PanelLayout, WidePanelIsCutAndStaysOnScreen) {
     const QRect screen = form.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(form.geometry()))
         << form.geometry().x() << "," << form.geometry().y();
+}
+
+// Size adjustments of generic commands, applied after the layout.
+TEST_F(PanelLayout, CommandSizeAdjustments) {
+    static const GenericListSpec editorLists[] = {{nullptr, kMixed, SVT_SV, 0}, {}};
+    static const GenericListSpec tableLists[] = {
+        {nullptr, kRowTable, MVT_UMV, 1, 2, "createAndGo", "destroy"}, {}};
+    static const GenericFieldFormat nameFormat[] = {{1, "%s{l16}"}, {-1, nullptr}};
+    static const GenericListSpec formattedLists[] = {
+        {nullptr, kRowTable, MVT_UMV, 1, -1, nullptr, nullptr, nameFormat}, {}};
+
+    const GenericCommand editor{"Editor: ", GenericLayout::Editor, editorLists};
+    auto plain = buildGenericWindow(editor);
+    const QSize editorSize = plain->size();
+
+    const GenericCommand wider{
+        "Editor: ",
+        GenericLayout::Editor,
+        editorLists,
+        {{GenericSizeOp::AddValueColumn, 30, true}, {GenericSizeOp::AddHeight, 10, true}}};
+    auto w = buildGenericWindow(wider);
+    auto* editorPanel = static_cast<TSNMPEditorPanel*>(w->panels[0]);
+    EXPECT_EQ(editorPanel->editor->editWidth, 121 + 30);
+    EXPECT_EQ(editorPanel->editor->edit(1)->width(), 151);
+    EXPECT_EQ(w->height(), editorSize.height() + 10);
+    EXPECT_EQ(w->windowTitle(), "Editor: ");
+
+    const GenericCommand table{"Table: ",
+                               GenericLayout::Table,
+                               tableLists,
+                               {{GenericSizeOp::SetHeight, 450, true},
+                                {GenericSizeOp::SetValueColumn, 180, false},
+                                {GenericSizeOp::HideEditButton, 0, false}}};
+    auto t = buildGenericWindow(table);
+    auto* tablePanel = static_cast<TSNMPListViewPanel*>(t->panels[0]);
+    EXPECT_EQ(t->height(), 450);
+    EXPECT_EQ(tablePanel->editor->editWidth, 180);
+    EXPECT_TRUE(tablePanel->buttons->editButton->isHidden());
+    EXPECT_FALSE(tablePanel->buttons->addButton->isHidden());
+    EXPECT_EQ(tablePanel->buttons->addButton->y(),
+              tablePanel->buttons->refreshButton->y() +
+                  tablePanel->buttons->refreshButton->height() + 5);
+
+    // Field formats reach the row's edit.
+    const GenericCommand formatted{"Formatted: ", GenericLayout::Table, formattedLists};
+    auto f = buildGenericWindow(formatted);
+    auto* formattedPanel = static_cast<TSNMPListViewPanel*>(f->panels[0]);
+    EXPECT_EQ(formattedPanel->editor->rows[1].format, "%s{l16}");
+    EXPECT_EQ(formattedPanel->editor->edit(1)->maxLength(), 16);
+    EXPECT_TRUE(formattedPanel->buttons->addButton->isHidden());
+
+    // A layout that does not fit the list kind is a building error.
+    const GenericCommand wrong{"Wrong: ", GenericLayout::Table, editorLists};
+    EXPECT_THROW(buildGenericWindow(wrong), NvException);
 }
 
 } // namespace
