@@ -31,17 +31,14 @@ const NvSNMPVarDesc kUnitTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1", "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.2", "Management MAC Addr", SYNTAX_MACADDRESS,
      ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.3", "Management Start Port", SYNTAX_INTEGER,
-     ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.4", "Management Port Range", SYNTAX_INTEGER,
-     ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.3", "Management Start Port", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.4", "Management Port Range", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.5", "Mgmt Front Panel Led Status", SYNTAX_OCTETSTR,
      ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.6", "Mgmt Current Mode", SYNTAX_INTEGER, ACCESS_READONLY,
      &optManagementMode},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.7", "Mgmt Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.8", "Mgmt Module Name", SYNTAX_DISPLAYSTR,
-     ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.8", "Mgmt Module Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
 
@@ -118,8 +115,8 @@ void TMainForm::createStatusBindings() {
             makeBinding(this, kRmonState, SVT_SV, ST_RmonState, nullptr, statusPanel_, false);
         stpBinding_ =
             makeBinding(this, kStpVersion, SVT_SV, ST_STPVersion, nullptr, statusPanel_, false);
-        authBinding_ = makeBinding(this, kAuthControl, SVT_SV, ST_8021xStatus, nullptr,
-                                   statusPanel_, false);
+        authBinding_ =
+            makeBinding(this, kAuthControl, SVT_SV, ST_8021xStatus, nullptr, statusPanel_, false);
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }
@@ -171,7 +168,8 @@ void TMainForm::scrollingLayout() {
     move(x(), kScrollTop);
     const int width = this->width() + kScrollExtra;
     setFixedSize(width, kScrollHeight);
-    ScrollBox1->setFixedSize(ScrollBox1->width() + kScrollExtra, kScrollBoxHeight);
+    // The scroll box fills the client width, which has grown by the same 20.
+    ScrollBox1->setFixedHeight(kScrollBoxHeight);
 }
 
 void TMainForm::runDiscovery() {
@@ -301,8 +299,7 @@ void TMainForm::placeView(TPanelView* view) {
     const int clientHeight =
         top + view->height() + StatusBar->sizeHint().height() + static_cast<int>(panels.size()) + 3;
     setClientSize(clientWidth, clientHeight);
-    content->setMinimumSize(std::max(content->minimumWidth(), view->width()),
-                            top + view->height());
+    content->setMinimumSize(std::max(content->minimumWidth(), view->width()), top + view->height());
     if (stackModeText() != QLatin1String("enabled"))
         ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->show();

@@ -50,7 +50,8 @@ void TWaitingForm::activate() {
             steps_();
     } catch (...) {
     }
-    QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 void TWaitingForm::timerTick() {

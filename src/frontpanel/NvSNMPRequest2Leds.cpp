@@ -28,8 +28,8 @@ NvSNMPRequest2Leds::~NvSNMPRequest2Leds() {
     board_.leds.clear();
 }
 
-void NvSNMPRequest2Leds::addLed(int variableIndex, int octetIndex,
-                                const NvSNMPLedColorMapList& map, TLedShape* shape) {
+void NvSNMPRequest2Leds::addLed(int variableIndex, int octetIndex, const NvSNMPLedColorMapList& map,
+                                TLedShape* shape) {
     board_.add(variableIndex, octetIndex, &map, shape);
 }
 

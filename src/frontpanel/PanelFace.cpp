@@ -101,7 +101,9 @@ FaceLayout faceLayout(const ModelSpec& s) {
         int x = winX + 5;
         const int y = firstLine + l * linePitch;
         for (const auto& [name, n] : lines[static_cast<size_t>(l)]) {
-            f.hosts[name] = QRect(x - 1, y, n * kLedPitch + 1, kLedHostHeight);
+            // A single LED's host is just wide enough for it at left 0 or 1.
+            const int w = n > 1 ? n * kLedPitch + 1 : 9;
+            f.hosts[name] = QRect(x - 1, y, w, kLedHostHeight);
             if (n > 1) {
                 f.captions.emplace_back(QString::number(portNo), QRect(x - 4, y - 8, 14, 7));
                 f.captions.emplace_back(QString::number(portNo + n - 1),

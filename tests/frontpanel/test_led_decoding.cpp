@@ -79,8 +79,8 @@ TEST(LedDecoding, ModesSplitAndUnknownData) {
     const DecodeCase cases[] = {
         {"two-octet port LED, blinking green", 2, 3, false, 3, bytes({0, 0, 0, 0x83, 0x03}), kGreen,
          true},
-        {"two-octet port LED, steady orange", 2, 3, false, 3, bytes({0, 0, 0, 0x00, 0x01}),
-         kOrange, false},
+        {"two-octet port LED, steady orange", 2, 3, false, 3, bytes({0, 0, 0, 0x00, 0x01}), kOrange,
+         false},
         {"first octet 1: unknown colour, no blink", 2, 3, false, 3, bytes({0, 0, 0, 0x01, 0x83}),
          kBlack, false},
         {"status octet 4 is blue", 2, 3, true, 0, bytes({0x04}), kBlue, false},

@@ -341,11 +341,14 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         // Module commands, the generic windows, "Help" and "About" work
         // now; the other windows are attached by the code that builds them.
         static const QSet<QString> wiredWindows = {
-            "Help > About", "Basic Configuration > Device Management > Refresh Panel",
-            "Basic Configuration > Refresh Panel", "VLAN > Double VLAN > Global State"};
+            "Help > About", "VLAN > Double VLAN > Global State"};
+        // The front panels' own commands: "Refresh Panel" and the port pop-up.
+        static const QSet<QString> frontPanelItems = {"RefreshPanel1", "RefreshPanel2",
+                                                      "PortInformation2", "PortConfiguration1"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
                               row->kind == MenuKind::Generic ||
-                              wiredWindows.contains(menus.path(a));
+                              wiredWindows.contains(menus.path(a)) ||
+                              frontPanelItems.contains(a->objectName());
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);
