@@ -3,10 +3,13 @@
 //   get OID[:syntax] ...
 //   walk [--keys N] COLUMN[:syntax[:access]] ...
 //   set OID:syntax=value ...
+//   list                          the menus' generic commands
+//   show "Menu > Item" [--csv] [--instance TEXT]   what that window shows
 // Options before the command: --timeout (hundredths of a second), --retries,
 // --port (the agent's UDP port, for any version; the module's /t counts for
 // SNMPv3 only), --state-dir (folder of the engine boots counter file;
 // default: the current folder).
+#include "CatalogueCommands.h"
 #include "snmp/NvCommandLine.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSNMPRequest.h"
@@ -191,7 +194,9 @@ void usage() {
                "             [--state-dir <folder>]\n"
                "             get OID[:syntax] ...\n"
                "           | walk [--keys N] COLUMN[:syntax[:access]] ...\n"
-               "           | set OID:syntax=value ...\n",
+               "           | set OID:syntax=value ...\n"
+               "           | list\n"
+               "           | show \"Menu > Sub > Item\" [--csv] [--instance TEXT]\n",
                stderr);
 }
 
@@ -228,6 +233,8 @@ int main(int argc, char** argv) {
             throw UsageError{"no command"};
         std::string command = args[i++];
         std::vector<std::string> rest(args.begin() + static_cast<long>(i), args.end());
+        if (command == "list")
+            return runCatalogueList(rest);
 
         startSnmpSession(stateDir);
         // The per-device folder comes from the registry once that exists.
@@ -249,7 +256,13 @@ int main(int argc, char** argv) {
             return runWalk(r, rest);
         if (command == "set")
             return runSet(r, rest);
+        if (command == "show")
+            return runCatalogueShow(rest, r.timeout, r.retries);
         throw UsageError{"unknown command " + command};
+    } catch (const CatalogueCommandError& e) {
+        std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
+        usage();
+        return 2;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
         usage();

@@ -1,10 +1,10 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
+#include "app/GenericCommands.h"
 #include "app/DVStateForm.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
-#include "app/TellingCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -198,7 +198,7 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
-    attachTellingCommands(menus_);
+    attachGenericCommands(menus_, {[this] { rmonMenuState(); }, [this] { dot1xMenuState(); }});
     menus_.attach(QStringLiteral("GlobalState1"), [this] {
         TDVStateForm form(this, addressText(), largeFonts());
         lastWindowTitle = form.windowTitle();

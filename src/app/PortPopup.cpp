@@ -1,7 +1,7 @@
 #include "app/PortPopup.h"
 
 #include "app/MainForm.h"
-#include "binding/OptionLists.h"
+#include "app/catalogue/Catalogue.h"
 #include "panels/ConfigForm.h"
 #include "panels/GenericCommand.h"
 #include "platform/Platform.h"
@@ -11,63 +11,13 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-
-const NvSNMPVarDesc kPortInfoRow[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.3", "Port Info Unit ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.4", "Port Info Type", SYNTAX_INTEGER, ACCESS_READONLY,
-     &optPortType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.5", "Port Info Link Status", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optLinkStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.6", "Port Info Nway Status", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optNwayStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.7", "Port Info Error Disable Reason", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optErrorDisableReason},
-    {nullptr, nullptr, 0, 0},
-};
-
-const NvSNMPVarDesc kPortControlRow[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.3", "Unit Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.4", "Admin State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optEnable2Disable3},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.5", "Nway State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optNwayState},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.6", "Flow Control State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optOtherDisabledEnabled},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.7", "Lock State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optOtherDisabledEnabled},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.8", "MAC Notify State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optOtherDisabledEnabled},
-    {nullptr, nullptr, 0, 0},
-};
-
-const GenericListSpec kInfoLists[] = {
-    {nullptr, kPortInfoRow, MVT_SV, 0},
-    {nullptr, nullptr, 0, 0},
-};
-const GenericListSpec kControlLists[] = {
-    {nullptr, kPortControlRow, MVT_SV, 0},
-    {nullptr, nullptr, 0, 0},
-};
-
-// The caption is set per port, so the command carries no title.
-const GenericCommand kPortInformation = {
-    nullptr,
-    GenericLayout::Editor,
-    kInfoLists,
-    {{GenericSizeOp::AddValueColumn, 50, true}, {GenericSizeOp::AddWidth, 50, true}},
-};
-const GenericCommand kPortConfiguration = {
-    nullptr,
-    GenericLayout::Editor,
-    kControlLists,
-    {{GenericSizeOp::AddValueColumn, 82, true}, {GenericSizeOp::AddWidth, 82, true}},
-};
-
-} // namespace
-
 const GenericCommand& portCommand(PortCommand which) {
-    return which == PortCommand::Information ? kPortInformation : kPortConfiguration;
+    // The catalogue holds both rows' lists; the caption is set per port.
+    static const GenericCommand& information =
+        findCatalogueEntry("PortInfoPopupMenu > Port Information")->command;
+    static const GenericCommand& configuration =
+        findCatalogueEntry("PortInfoPopupMenu > Port Configuration")->command;
+    return which == PortCommand::Information ? information : configuration;
 }
 
 QString portCommandTitle(PortCommand which) {

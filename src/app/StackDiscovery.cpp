@@ -179,10 +179,18 @@ void TMainForm::runDiscovery() {
     assemble();
     wirePortPopup();
     wirePortSelection();
+    rmonMenuState();
+    dot1xMenuState();
+    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
+}
+
+void TMainForm::rmonMenuState() {
     readMenuState(rmonBinding_.get(), ST_RmonState, {"Statistics1", "History1", "AlarmEvent1"},
                   false);
+}
+
+void TMainForm::dot1xMenuState() {
     readMenuState(authBinding_.get(), ST_8021xStatus, {"Auth1"}, false);
-    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
 }
 
 void TMainForm::prepareDiscovery() {

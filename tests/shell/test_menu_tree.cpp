@@ -338,16 +338,15 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         } else if (row->kind == MenuKind::None && !a->menu()) {
             EXPECT_FALSE(menus.reachable(a)) << "an item without a command is shown";
         }
-        // Module commands, "Help" and "About" work now; the other windows
-        // are attached by the code that builds them.
+        // Module commands, the generic windows, "Help" and "About" work
+        // now; the other windows are attached by the code that builds them.
         static const QSet<QString> wiredWindows = {
-            "Help > About", "Basic Configuration > Device Management > Device Information",
-            "SNMP V3 > SNMP Target MIB > Target Address Table",
-            "Layer 3 Management > RIP2 (RFC1724)", "VLAN > Double VLAN > Global State"};
+            "Help > About", "VLAN > Double VLAN > Global State"};
         // The front panels' own commands: "Refresh Panel" and the port pop-up.
         static const QSet<QString> frontPanelItems = {"RefreshPanel1", "RefreshPanel2",
                                                       "PortInformation2", "PortConfiguration1"};
         const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
+                              row->kind == MenuKind::Generic ||
                               wiredWindows.contains(menus.path(a)) ||
                               frontPanelItems.contains(a->objectName());
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||

@@ -206,7 +206,7 @@ TEST(KxSim, SnmptableReadsTablesWithTheGeneratedModule) {
         while (std::getline(in, line))
             if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
                 rows.push_back(line);
-        ASSERT_EQ(rows.size(), 5u) << out;
+        ASSERT_EQ(rows.size(), 6u) << out;
         EXPECT_EQ(rows[0].rfind("0,1,", 0), 0u) << rows[0];
         EXPECT_NE(rows[2].find("\"KX-5140E\""), std::string::npos) << rows[2];
         EXPECT_NE(rows[3].find("\"NOT_EXIST\""), std::string::npos) << rows[3];

@@ -1,0 +1,234 @@
+// The generated commands against kx-sim under the offscreen platform: every
+// visible generic window opens, reads its lists and closes without an error
+// and without leaving anything behind; the commands' extra steps.
+#include "KxSimAgent.h"
+#include "PanelsFixture.h"
+#include "RecordingPlatform.h"
+#include "app/GenericCommands.h"
+#include "app/MainForm.h"
+#include "binding/NvSNMPRequest2Edits.h"
+#include "panels/ConfigForm.h"
+#include "panels/Panels.h"
+#include "panels/SNMPPanels.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+using kxtest::KxSimAgent;
+using kxtest::waitFor;
+using kxtest::whenModal;
+
+constexpr const char* kRmonState = "1.3.6.1.4.1.99321.11.70.5.2.1.2.4.0";
+constexpr const char* kAuthControl = "1.0.8802.1.1.1.1.1.1.0";
+
+class MenuWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, {}});
+        conf_ = new kxtest::TempDir("kx-catalogue-conf");
+        // The per-device file gives the agent's port; SNMPv2c.
+        std::ofstream(conf_->path() / "127.0.0.1.cfg")
+            << "[Program Information]\nAgentPort=" << sim_->port()
+            << "\nVersion=1\nSecurityModel=2\nSecurityLevel=1\nAuthProtocol=1\n"
+               "PrivProtocol=1\n";
+    }
+    static void TearDownTestSuite() {
+        delete sim_;
+        delete conf_;
+    }
+    void SetUp() override {
+        platform_.setRegistry(QString::fromStdString("[\\software\\norvane\\tessera5.1\\mibfile]\n"
+                                                     "path=" +
+                                                     conf_->path().string() + "/\n"));
+        main_ = std::make_unique<TMainForm>(QStringList{"/I127.0.0.1", "/Rtansel", "/Wgrovent"});
+        ASSERT_EQ(sessionDevice.port, sim_->port());
+    }
+    void TearDown() override { main_.reset(); }
+
+    void setAgent(const char* oid, const char* value) {
+        std::string out;
+        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"}, {oid, "i", value}, &out), 0)
+            << out;
+    }
+
+    // Runs a command; `drive` sees its window once the first read is done.
+    void run(const CatalogueEntry& e, const std::function<void(TConfigForm&)>& drive,
+             const GenericCommandHooks& hooks = {}) {
+        bool driven = false;
+        whenModal([&] {
+            auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            driven = true;
+            EXPECT_TRUE(waitFor([&] { return form->activeBinding && !form->activeBinding->busy; }));
+            drive(*form);
+            form->close();
+        });
+        GenericRunOptions options;
+        options.instance = "1.1"; // the pop-up's lists: unit 1, port 1, copper
+        runCatalogueCommand(e, hooks, options);
+        EXPECT_TRUE(driven);
+    }
+
+    const CatalogueEntry& entry(const char* path) {
+        const CatalogueEntry* e = findCatalogueEntry(path);
+        EXPECT_NE(e, nullptr) << path;
+        return *e;
+    }
+
+    static KxSimAgent* sim_;
+    static kxtest::TempDir* conf_;
+    kxtest::RecordingPlatform platform_;
+    std::unique_ptr<TMainForm> main_;
+};
+
+KxSimAgent* MenuWindows::sim_ = nullptr;
+kxtest::TempDir* MenuWindows::conf_ = nullptr;
+
+QString memoOf(const TSNMPPanel* panel) {
+    return panel->messages ? panel->messages->memo->toPlainText() : QString();
+}
+
+TEST_F(MenuWindows, EveryVisibleWindowReadsAndClosesCleanly) {
+    // Tables the agent library keeps itself; the profile adds no rows.
+    const std::set<std::string> mayBeEmpty = {
+        "SNMP V3 > User-based Security Model > User Table",
+        "SNMP V3 > SNMP Target MIB > Target Address Table",
+        "SNMP V3 > SNMP Target MIB > Target Parameters",
+    };
+    const int topLevels = QApplication::topLevelWidgets().size();
+    int opened = 0;
+    for (const CatalogueEntry& e : catalogueEntries()) {
+        if (e.hidden)
+            continue;
+        SCOPED_TRACE(e.path);
+        QPointer<TConfigForm> window;
+        run(e, [&](TConfigForm& form) {
+            window = &form;
+            for (std::size_t i = 0; i < form.panels.size(); ++i) {
+                SCOPED_TRACE(i);
+                if (form.pages) {
+                    form.pages->setCurrentIndex(static_cast<int>(i));
+                    ASSERT_TRUE(waitFor([&] {
+                        return form.activeBinding == form.bindings[i].get() &&
+                               !form.activeBinding->busy && !memoOf(form.panels[i]).isEmpty();
+                    }));
+                }
+                const QString memo = memoOf(form.panels[i]);
+                EXPECT_TRUE(memo.contains("(NvSNMP++) Ok!")) << memo.toStdString();
+                auto* table = dynamic_cast<TSNMPListViewPanel*>(form.panels[i]);
+                if (table && !mayBeEmpty.count(e.path)) {
+                    EXPECT_GT(table->table->listView->topLevelItemCount(), 0) << "no rows";
+                }
+            }
+        });
+        ++opened;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isNull()) << "the window outlived its command";
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
+        EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join('|').toStdString();
+    }
+    EXPECT_EQ(opened, 127);
+}
+
+// An SNMPv1 session talks SNMPv2c while "IfX Table" is open, for its 64-bit
+// counters; the next command talks SNMPv1 again.
+TEST_F(MenuWindows, IfXTableTalksV2cWhileOpen) {
+    sessionSecurity.version = 0;
+    int versionWhileOpen = -1;
+    QString firstRow;
+    run(entry("Basic Configuration > IF-MIB > IfX Table"), [&](TConfigForm& form) {
+        versionWhileOpen = form.bindings[0]->request.version;
+        auto* table = static_cast<TSNMPListViewPanel*>(form.panels[0]);
+        ASSERT_GT(table->table->listView->topLevelItemCount(), 0);
+        QTreeWidgetItem* row = table->table->listView->topLevelItem(0);
+        for (int c = 0; c < row->columnCount(); ++c)
+            firstRow += row->text(c) + '|';
+    });
+    EXPECT_EQ(versionWhileOpen, 1);
+    EXPECT_FALSE(firstRow.contains("NOTDONE")) << firstRow.toStdString();
+    EXPECT_EQ(sessionSecurity.version, 0);
+
+    int versionNext = -1;
+    run(entry("RMON > RMON Control"),
+        [&](TConfigForm& form) { versionNext = form.bindings[0]->request.version; });
+    EXPECT_EQ(versionNext, 0);
+}
+
+// Closing "RMON Control" and "802.1X" > "Configuration" reads the menu
+// states again: the items follow the device's setting.
+TEST_F(MenuWindows, MenuStatesFollowAfterClosing) {
+    TMainForm& m = *main_;
+    const GenericCommandHooks hooks = {[&] { m.rmonMenuState(); }, [&] { m.dot1xMenuState(); }};
+    QAction* statistics = m.menus().find("Statistics1");
+    QAction* history = m.menus().find("History1");
+    QAction* auth = m.menus().find("Auth1");
+    ASSERT_TRUE(statistics && history && auth);
+
+    setAgent(kRmonState, "2"); // disabled
+    bool stillEnabledWhileOpen = false;
+    run(
+        entry("RMON > RMON Control"),
+        [&](TConfigForm&) { stillEnabledWhileOpen = statistics->isEnabled(); }, hooks);
+    EXPECT_TRUE(stillEnabledWhileOpen);
+    EXPECT_FALSE(statistics->isEnabled());
+    EXPECT_FALSE(history->isEnabled());
+    setAgent(kRmonState, "3");
+    run(
+        entry("RMON > RMON Control"), [](TConfigForm&) {}, hooks);
+    EXPECT_TRUE(statistics->isEnabled());
+
+    setAgent(kAuthControl, "2");
+    run(
+        entry("Security Management > 802.1X > Configuration"), [](TConfigForm&) {}, hooks);
+    EXPECT_FALSE(auth->isEnabled());
+    setAgent(kAuthControl, "1");
+    run(
+        entry("Security Management > 802.1X > Configuration"), [](TConfigForm&) {}, hooks);
+    EXPECT_TRUE(auth->isEnabled());
+
+    // From the menus, with the main window's own hooks.
+    setAgent(kRmonState, "2");
+    whenModal([] {
+        auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        waitFor([&] { return form->activeBinding && !form->activeBinding->busy; });
+        form->close();
+    });
+    m.menus().find("RMON > RMON Control")->trigger();
+    EXPECT_FALSE(statistics->isEnabled());
+    setAgent(kRmonState, "3");
+    EXPECT_TRUE(platform_.errors.isEmpty()) << platform_.errors.join('|').toStdString();
+}
+
+TEST_F(MenuWindows, MemberSwitchAndServerGroupHaveNoEditButton) {
+    const struct {
+        const char* path;
+        bool editHidden;
+    } cases[] = {
+        {"Single IP > Member Switch", true},
+        {"Security Management > AAC > Server Group", true},
+        {"Layer 2 Management > Port Management > LACP Port Table", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        bool hidden = !c.editHidden;
+        run(entry(c.path),
+            [&](TConfigForm& form) { hidden = form.panels[0]->buttons->editButton->isHidden(); });
+        EXPECT_EQ(hidden, c.editHidden);
+    }
+}
+
+} // namespace

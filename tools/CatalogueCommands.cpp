@@ -1,0 +1,159 @@
+#include "CatalogueCommands.h"
+
+#include "app/catalogue/Catalogue.h"
+#include "snmp/NvSNMPRequest.h"
+#include "snmp/NvSession.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+const char* layoutName(GenericLayout layout) {
+    switch (layout) {
+    case GenericLayout::Editor:
+        return "editor";
+    case GenericLayout::Table:
+        return "table";
+    case GenericLayout::Pages:
+        return "pages";
+    }
+    return "?";
+}
+
+// Prints lines of fields, tab-separated or as CSV records.
+class Printer {
+public:
+    explicit Printer(bool csv) : csv_(csv) {}
+
+    void line(const std::vector<std::string>& fields) {
+        std::string s;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                s += csv_ ? ',' : '\t';
+            s += csv_ ? csvField(fields[i]) : fields[i];
+        }
+        s += csv_ ? "\r\n" : "\n";
+        std::fputs(s.c_str(), stdout);
+    }
+
+private:
+    bool csv_;
+};
+
+// The request of one list, as a window's binding would own it.
+void prepare(NvSNMPRequest& r, const GenericListSpec& spec, const std::string& instance,
+             std::int32_t timeout, std::int32_t retries) {
+    if (timeout >= 0)
+        r.timeout = timeout;
+    if (retries >= 0)
+        r.retries = retries;
+    r.varList.assign(NvSNMPVarList(spec.table, spec.kind, spec.keyCount));
+    if (spec.kind == MVT_SV)
+        r.varList.instance = instance;
+}
+
+void showScalars(NvSNMPRequest& r, Printer& out) {
+    r.getStep(true);
+    for (int i = 0; i < r.varList.count(); ++i)
+        if (r.varList.isGetMarked(i))
+            out.line({r.varList.item(i).label, r.varList.item(i).value});
+}
+
+void showTable(NvSNMPRequest& r, Printer& out) {
+    std::vector<int> shown;
+    std::vector<std::string> fields;
+    for (int i = 0; i < r.varList.count(); ++i) {
+        if (r.varList.isShownColumn(i)) {
+            shown.push_back(i);
+            fields.push_back(r.varList.item(i).label);
+        }
+    }
+    out.line(fields);
+    for (bool more = r.getStep(true); more; more = r.getStep(false)) {
+        fields.clear();
+        for (int i : shown)
+            fields.push_back(r.varList.item(i).value);
+        out.line(fields);
+    }
+}
+
+// Restores the session's version when the command is done.
+class VersionGuard {
+public:
+    explicit VersionGuard(bool v2c) : saved_(sessionSecurity.version) {
+        if (v2c && saved_ == 0)
+            sessionSecurity.version = 1;
+    }
+    ~VersionGuard() { sessionSecurity.version = saved_; }
+    VersionGuard(const VersionGuard&) = delete;
+    VersionGuard& operator=(const VersionGuard&) = delete;
+
+private:
+    std::uint8_t saved_;
+};
+
+} // namespace
+
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string s = "\"";
+    for (char c : text) {
+        if (c == '"')
+            s += '"';
+        s += c;
+    }
+    return s + '"';
+}
+
+int runCatalogueList(const std::vector<std::string>& args) {
+    if (!args.empty())
+        throw CatalogueCommandError{"list takes no arguments"};
+    for (const CatalogueEntry& e : catalogueEntries())
+        std::printf("%s\t%s\t%s\n", e.path, layoutName(e.command.layout),
+                    e.hidden ? "hidden" : "visible");
+    return 0;
+}
+
+int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
+                     std::int32_t retries) {
+    std::string path, instance = "1.1"; // one-row lists: the first port's first medium
+    bool csv = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--csv") {
+            csv = true;
+        } else if (args[i] == "--instance") {
+            if (++i >= args.size())
+                throw CatalogueCommandError{"--instance needs a value"};
+            instance = args[i];
+        } else if (path.empty()) {
+            path = args[i];
+        } else {
+            throw CatalogueCommandError{"show takes one menu path"};
+        }
+    }
+    if (path.empty())
+        throw CatalogueCommandError{"show needs a menu path, e.g. \"RMON > RMON Control\""};
+    const CatalogueEntry* entry = findCatalogueEntry(path);
+    if (!entry)
+        throw CatalogueCommandError{"no generic command at \"" + path + "\" (see kxctl list)"};
+
+    VersionGuard version(entry->extra == CommandExtra::SessionV2c);
+    Printer out(csv);
+    bool paged = entry->command.layout == GenericLayout::Pages;
+    for (const GenericListSpec* spec = entry->command.lists; spec && spec->table; ++spec) {
+        if (paged) {
+            if (spec != entry->command.lists)
+                std::fputs(csv ? "\r\n" : "\n", stdout);
+            out.line({spec->pageCaption ? spec->pageCaption : ""});
+        }
+        NvSNMPRequest r;
+        prepare(r, *spec, instance, timeout, retries);
+        if (isTableKind(spec->kind))
+            showTable(r, out);
+        else
+            showScalars(r, out);
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+// kxctl's catalogue commands: "list" prints the menus' generic commands,
+// "show" reads what one command's window would show and prints it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CatalogueCommandError {
+    std::string text; // a usage error: exit status 2
+};
+
+// list: one line per generic command: menu path, layout, visible or hidden.
+int runCatalogueList(const std::vector<std::string>& args);
+
+// show "Menu > Sub > Item" [--csv] [--instance TEXT]: reads the command's
+// lists with its own descriptor tables and prints a scalar group as
+// label<TAB>value lines and a table as a header line of the shown columns
+// and one line per row (tab-separated, or CSV); pages follow one another
+// under their titles. Failures are raised as NvException.
+int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
+                     std::int32_t retries);
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
+// break, quotes doubled.
+std::string csvField(const std::string& text);
