@@ -7,6 +7,7 @@
 
 #include "panels/Panels.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ void fitAndCentre(QWidget* window, QWidget* anchor = nullptr);
 // The largest client area a generic window's panel asks for.
 inline constexpr int kMaxPanelWidth = 800;
 inline constexpr int kMaxPanelHeight = 550;
+// A generic window starts this small and grows to its panel.
+inline constexpr QSize kInitialWindowSize{120, 80};
 
 class TSNMPPanel : public QWidget {
     Q_OBJECT
