@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,15 +46,33 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-double median(std::vector<double> v) {
+// Processor time (user and system) so far, of this process or of its waited-for
+// children: unlike wall time it hardly depends on the machine's other load.
+double cpuMs(int who) {
+    rusage u{};
+    ::getrusage(who, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+struct Sample {
+    double wall = 0, cpu = 0;
+};
+
+double median(const std::vector<Sample>& samples, double Sample::*field) {
+    std::vector<double> v;
+    for (const Sample& s : samples)
+        v.push_back(s.*field);
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// One walk into the view; `stallMs` gets the longest gap between two turns of
-// the event loop beyond the probe's own interval.
-double bindingWalk(QTreeWidget& view, double& stallMs) {
+// One walk into the view. With `stallMs`, a 2 ms probe timer runs beside it
+// and `stallMs` gets the longest gap between two turns of the event loop
+// beyond the probe's interval; the timed runs go without the probe, whose
+// wake-ups would cost the walk time of their own.
+Sample bindingWalk(QTreeWidget& view, double* stallMs) {
     NvSNMPRequest2Edits binding(view.window());
     binding.request.varList.assign(NvSNMPVarList(kEntries, MVT_FMV, 1));
     binding.attachListView(&view);
@@ -69,21 +89,25 @@ double bindingWalk(QTreeWidget& view, double& stallMs) {
         last = now;
     });
     probeClock.start();
-    probe.start();
+    if (stallMs)
+        probe.start();
 
+    const double cpu0 = cpuMs(RUSAGE_SELF);
     const auto start = Clock::now();
     binding.get();
     while (binding.busy)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto elapsed = Clock::now() - start;
+    const double cpu = cpuMs(RUSAGE_SELF) - cpu0;
     probe.stop();
     if (binding.rowCount != kRows || view.topLevelItemCount() != kRows) {
         std::fprintf(stderr, "binding walk: %d rows shown, %d in the view\n", binding.rowCount,
                      view.topLevelItemCount());
         std::exit(1);
     }
-    stallMs = std::max(0.0, static_cast<double>(worst) / 1e6 - kProbeMs);
-    return ms(elapsed);
+    if (stallMs)
+        *stallMs = std::max(0.0, static_cast<double>(worst) / 1e6 - kProbeMs);
+    return {ms(elapsed), cpu};
 }
 
 // The same walk with the request alone, to tell the binding's share.
@@ -103,32 +127,36 @@ void step(void* context, NvSNMPError* e, NvSNMPVarList*) {
     w->request.getStepAsync(&step, context, false);
 }
 
-double requestWalk() {
+Sample requestWalk() {
     Walk w;
     w.request.varList.assign(NvSNMPVarList(kEntries, MVT_FMV, 1));
+    const double cpu0 = cpuMs(RUSAGE_SELF);
     const auto start = Clock::now();
     w.request.getStepAsync(&step, &w, true);
     while (!w.finished)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto elapsed = Clock::now() - start;
+    const double cpu = cpuMs(RUSAGE_SELF) - cpu0;
     if (w.rows != kRows) {
         std::fprintf(stderr, "request walk: %d rows\n", w.rows);
         std::exit(1);
     }
-    return ms(elapsed);
+    return {ms(elapsed), cpu};
 }
 
-double timed(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+Sample timed(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     std::string out;
+    const double cpu0 = cpuMs(RUSAGE_CHILDREN);
     const auto start = Clock::now();
     const int rc = kxtest::runCommand(argv, &out, env);
     const auto elapsed = Clock::now() - start;
+    const double cpu = cpuMs(RUSAGE_CHILDREN) - cpu0;
     const long lines = std::count(out.begin(), out.end(), '\n');
     if (rc != 0 || lines != kRows) {
         std::fprintf(stderr, "%s: exit %d, %ld lines\n", argv[0].c_str(), rc, lines);
         std::exit(1);
     }
-    return ms(elapsed);
+    return {ms(elapsed), cpu};
 }
 
 } // namespace
@@ -171,23 +199,31 @@ int main(int argc, char** argv) {
     // One warm-up of each, then interleaved runs so that load on the machine
     // falls on both alike.
     double stall = 0, worstStall = 0;
-    bindingWalk(*view, stall);
+    bindingWalk(*view, nullptr);
     timed(snmptable, toolEnv);
     requestWalk();
-    std::vector<double> walks, bare, tool;
+    std::vector<Sample> walks, bare, tool;
     for (int i = 0; i < runs; ++i) {
-        walks.push_back(bindingWalk(*view, stall));
-        worstStall = std::max(worstStall, stall);
+        walks.push_back(bindingWalk(*view, nullptr));
         bare.push_back(requestWalk());
         tool.push_back(timed(snmptable, toolEnv));
     }
-    const double b = median(walks), r = median(bare), s = median(tool);
+    for (int i = 0; i < runs; ++i) {
+        bindingWalk(*view, &stall);
+        worstStall = std::max(worstStall, stall);
+    }
+    const double sw = median(tool, &Sample::wall), sc = median(tool, &Sample::cpu);
     std::printf("table walk into a list view, %d rows x 8 columns, GETNEXT, median of %d runs\n",
                 kRows, runs);
-    std::printf("  snmptable -CB                 %8.1f ms\n", s);
-    std::printf("  request alone                 %8.1f ms   ratio %.2f\n", r, r / s);
-    std::printf("  request-to-edits + list view  %8.1f ms   ratio %.2f (target <= 1.10)\n", b,
-                b / s);
+    std::printf("                                wall ms  ratio   cpu ms  ratio\n");
+    std::printf("  snmptable -CB                %8.1f         %8.1f\n", sw, sc);
+    const std::pair<const char*, const std::vector<Sample>*> rows[] = {
+        {"request alone               ", &bare}, {"request-to-edits + list view", &walks}};
+    for (const auto& [name, samples] : rows) {
+        const double w = median(*samples, &Sample::wall), c = median(*samples, &Sample::cpu);
+        std::printf("  %s %8.1f  %5.2f  %8.1f  %5.2f\n", name, w, w / sw, c, c / sc);
+    }
+    std::printf("  target: request-to-edits + list view <= 1.10 of snmptable\n");
     std::printf("  longest event-loop stall: %.1f ms (target <= 50)\n", worstStall);
     return 0;
 }

@@ -187,9 +187,12 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
         }
         case MODE_SET_ACTION: {
             auto it = gPending.find({reqinfo, reg});
-            if (it != gPending.end())
-                it->second.undo = reg->scalar ? mib.apply(*reg->scalar, it->second.items)
-                                              : mib.apply(*reg->table, it->second.items);
+            if (it != gPending.end()) {
+                if (reg->scalar)
+                    mib.apply(*reg->scalar, it->second.items, it->second.undo);
+                else
+                    mib.apply(*reg->table, it->second.items, it->second.undo);
+            }
             break;
         }
         case MODE_SET_UNDO: {

@@ -79,6 +79,12 @@ bool Mib::adminDown(const Unit& u, int port, int medium) const {
     return false;
 }
 
+int Mib::portMbps(const Unit& u, int port) {
+    if (!u.model)
+        return 0;
+    return u.slow.count(port) ? std::min(100, u.model->speedMbps) : u.model->speedMbps;
+}
+
 bool Mib::portUp(const Unit& u, int port, double t) const {
     return linkUp(u, port, 1, t) || linkUp(u, port, 2, t);
 }
@@ -125,7 +131,7 @@ std::string Mib::leds(const Unit& u, double t) const {
         } else if (portUp(u, p, t)) {
             bool blink = u.active.count(p) && (second + p) % 2 == 0;
             out += static_cast<char>(blink ? 0x80 : 0x00);
-            out += static_cast<char>(u.model->speedMbps >= 1000 ? 3 : 1);
+            out += static_cast<char>(portMbps(u, p) >= 1000 ? 3 : 1); // green, orange
         } else {
             out += std::string(2, '\0');
         }
@@ -180,7 +186,8 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     }
     const Unit* u = unit(ctx.unit);
     if (!u)
-        throw std::invalid_argument("${" + nameIn + "}: unknown variable, or one that needs a unit");
+        throw std::invalid_argument("${" + nameIn +
+                                    "}: unknown variable, or one that needs a unit");
     if (name == "model")
         return u->modelName;
     if (name == "version")
@@ -207,12 +214,12 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
     if (name == "oper")
         return up ? "1" : "2";
     if (name == "nway") // full duplex at the model's speed, or link-down
-        return !up ? "0" : u->model && u->model->speedMbps >= 1000 ? "10" : "6";
+        return !up ? "0" : portMbps(*u, ctx.port) >= 1000 ? "10" : "6";
     if (name == "porttype")
         return str(!u->model                  ? 0
                    : ctx.medium == 2 && combo ? u->model->fiberType
                                               : u->model->copperType);
-    const int64_t mbps = u->model ? u->model->speedMbps : 0;
+    const int64_t mbps = portMbps(*u, ctx.port);
     if (name == "speed")
         return str(std::min<int64_t>(mbps * 1000000, 4294967295));
     if (name == "highspeed")
@@ -561,18 +568,15 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
     }
 }
 
-Mib::Undo Mib::apply(Scalar& s, const std::vector<SetItem>& items) {
-    Undo u;
+void Mib::apply(Scalar& s, const std::vector<SetItem>& items, Undo& u) {
     u.scalarCell = s.cell;
     for (const auto& it : items) {
         s.cell.live = false;
         s.cell.value = *it.value;
     }
-    return u;
 }
 
-Mib::Undo Mib::apply(Table& t, const std::vector<SetItem>& items) {
-    Undo u;
+void Mib::apply(Table& t, const std::vector<SetItem>& items, Undo& u) {
     std::map<Oid, std::vector<const SetItem*>> byRow;
     for (const auto& it : items)
         byRow[Oid(it.oid.begin() + static_cast<long>(t.entry.size()) + 1, it.oid.end())].push_back(
@@ -601,7 +605,6 @@ Mib::Undo Mib::apply(Table& t, const std::vector<SetItem>& items) {
                 c.value.num = status == kRowNotInService ? kRowNotInService : kRowActive;
         }
     }
-    return u;
 }
 
 void Mib::undo(Scalar& s, Undo& u) {

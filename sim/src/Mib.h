@@ -110,6 +110,7 @@ struct Unit {
     std::string version;
     int mode = 4;
     std::set<int> up, fiberUp, active;
+    std::set<int> slow; // ports linked at 100 Mbit/s whatever the model's speed
     std::optional<std::string> sysLeds;
 };
 
@@ -155,8 +156,8 @@ public:
     std::optional<std::pair<Oid, Value>> next(const Table& t, const Oid& after) const;
 
     // Sets of one object (a scalar or a table), all or nothing. check() fills
-    // an error status per item (kNoError when fine); apply() returns what
-    // undo() needs.
+    // an error status per item (kNoError when fine); apply() records in `u`
+    // what undo() needs as it goes, so an exception midway can be undone.
     struct SetItem {
         Oid oid;
         std::optional<Value> value; // empty: a type the device never uses
@@ -168,8 +169,8 @@ public:
     };
     void check(const Scalar& s, std::vector<SetItem>& items) const;
     void check(const Table& t, std::vector<SetItem>& items) const;
-    Undo apply(Scalar& s, const std::vector<SetItem>& items);
-    Undo apply(Table& t, const std::vector<SetItem>& items);
+    void apply(Scalar& s, const std::vector<SetItem>& items, Undo& u);
+    void apply(Table& t, const std::vector<SetItem>& items, Undo& u);
     void undo(Scalar& s, Undo& u);
     void undo(Table& t, Undo& u);
 
@@ -188,6 +189,7 @@ private:
     bool linkUp(const Unit& u, int port, int medium, double t) const;
     bool portUp(const Unit& u, int port, double t) const;
     bool adminDown(const Unit& u, int port, int medium) const;
+    static int portMbps(const Unit& u, int port);
     double upSeconds(const Unit& u, int port, double t) const;
     double lastChange(const Unit& u, int port, double t) const;
     std::string leds(const Unit& u, double t) const;

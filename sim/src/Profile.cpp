@@ -313,8 +313,8 @@ private:
                 throw std::invalid_argument("unknown option " + k);
             }
         }
-        if (!d.defaultText.empty() && !isLive(d.defaultText))
-            makeCell(d, Token{d.defaultText, d.defaultQuoted}); // checks it
+        if (!d.defaultText.empty()) // checks it as a new row will read it
+            mib_.evaluate(makeCell(d, Token{d.defaultText, d.defaultQuoted}), d, Context{});
         return d;
     }
 
@@ -419,6 +419,8 @@ private:
                 u.fiberUp = parseNumberSet(v.text);
             else if (k == "active")
                 u.active = parseNumberSet(v.text);
+            else if (k == "slow")
+                u.slow = parseNumberSet(v.text);
             else if (k == "sysleds")
                 u.sysLeds = parseValue(Type::OctetString, v.text, false).bytes;
             else

@@ -53,7 +53,7 @@ const char* kUsage =
     "  --listen ADDR:PORT        UDP address to answer on (127.0.0.1:16100)\n"
     "  --read-community TEXT     read-only community (tansel)\n"
     "  --write-community TEXT    read-write community (grovent)\n"
-    "  --user NAME,AUTH,PASS[,PRIV,PASS]\n"
+    "  --user NAME[,AUTH,PASS[,PRIV,PASS]]\n"
     "                            SNMPv3 user; AUTH MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512,\n"
     "                            PRIV DES|AES|AES-128|AES-192|AES-256 (repeatable)\n"
     "  --users-file FILE         SNMPv3 users, one NAME,AUTH,PASS[,PRIV,PASS] a line\n"
@@ -108,19 +108,21 @@ std::string quoteWord(const std::string& s) {
     return out + "\"";
 }
 
-// NAME,AUTH,PASS[,PRIV,PASS] -> createUser and rwuser config lines.
-std::vector<std::string> userConfig(const std::string& spec) {
+// NAME[,AUTH,PASS[,PRIV,PASS]] -> createUser and rwuser config lines.
+std::vector<std::string> userConfig(const std::string& text) {
     std::vector<std::string> f;
     std::size_t i = 0;
     while (true) {
-        std::size_t comma = spec.find(',', i);
-        f.push_back(spec.substr(i, comma - i));
+        std::size_t comma = text.find(',', i);
+        f.push_back(text.substr(i, comma - i));
         if (comma == std::string::npos)
             break;
         i = comma + 1;
     }
+    if (f.size() == 1) // noAuthNoPriv
+        return {"createUser " + quoteWord(f[0]), "rwuser " + quoteWord(f[0]) + " noauth"};
     if (f.size() != 3 && f.size() != 5)
-        throw std::invalid_argument("an SNMPv3 user is NAME,AUTH,PASS[,PRIV,PASS]");
+        throw std::invalid_argument("an SNMPv3 user is NAME[,AUTH,PASS[,PRIV,PASS]]");
     static const std::set<std::string> auths = {"MD5",     "SHA",     "SHA-224",
                                                 "SHA-256", "SHA-384", "SHA-512"};
     if (!auths.count(f[1]))
@@ -164,9 +166,12 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             if (!in)
                 usage("cannot read the users file");
             std::string line;
-            while (std::getline(in, line))
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
                 if (!line.empty() && line[0] != '#')
                     o.users.push_back(line);
+            }
         } else if (a == "--state-dir")
             o.stateDir = value();
         else if (a == "--state-file")
@@ -244,7 +249,8 @@ int main(int argc, char** argv) {
     fs::path persistDir = fs::path(opt.stateDir) / "persist";
     try {
         fs::create_directories(confDir);
-        fs::create_directories(persistDir);
+        // made here so the library does not announce creating it
+        fs::create_directories(persistDir / "cert_indexes");
         fs::permissions(confDir, fs::perms::owner_all, fs::perm_options::replace);
         std::vector<std::string> lines = {
             "rocommunity " + quoteWord(opt.readCommunity) + " default",

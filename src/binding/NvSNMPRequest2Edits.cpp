@@ -329,6 +329,8 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
         }
         return;
     case Kind::Combo: {
+        if (!list)
+            raiseCode(-520);
         auto* combo = static_cast<QComboBox*>(first);
         selectInComboBox(*list, combo, text);
         QWidget* second = b.controls.size() > 1 ? b.controls[1].data() : nullptr;
@@ -342,6 +344,8 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
         return;
     }
     case Kind::Radio:
+        if (!list)
+            raiseCode(-520);
         selectInRadioGroup(*list, static_cast<QGroupBox*>(first), text);
         return;
     case Kind::Edit: {

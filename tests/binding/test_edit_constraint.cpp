@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -273,4 +275,28 @@ TEST_F(EditConstraintTest, DestroyingTheConstraintGivesTheHandlersBack) {
     e->setText("x1");
     EXPECT_EQ(e->text(), "x1");
     EXPECT_EQ(changes, 1);
+}
+
+// The exit check's message box is modal and opens inside the focus change.
+TEST_F(EditConstraintTest, ARealMessageBoxInsideTheFocusChange) {
+    setPlatform(nullptr); // the desktop platform
+    QLineEdit* e = edits_[0];
+    constraint_->attach("%i{n1x10}", e);
+    e->setFocus();
+    e->setText("99");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    leaveTo(edits_[1]);
+    setPlatform(&platform_);
+    EXPECT_EQ(shown, "Please enter a number between 1 and 10!");
+    EXPECT_EQ(e->text(), "");
+    // The window gets the focus back when the box has gone, on its edit.
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    EXPECT_EQ(focused(), e);
 }

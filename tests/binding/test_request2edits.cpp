@@ -1,6 +1,7 @@
 // The request-to-edits binding on real widgets, without an agent: values
 // moved into controls and back for every kind of binding, partial data, bit
 // maps, several edits per value, handler wrapping and the binding errors.
+#include "AgentProcess.h"
 #include "RecordingPlatform.h"
 #include "binding/NvOptionControls.h"
 #include "binding/NvOptionList.h"
@@ -15,9 +16,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QWidget>
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -331,4 +335,42 @@ TEST_F(Request2EditsTest, ListViewColumnsPutHiddenVariablesFirstWithWidthZero) {
         captions << view->headerItem()->text(k);
     EXPECT_EQ(captions.join(","), "Secret,Shown,Quiet,Index,Derived");
     EXPECT_EQ(view->columnWidth(1), 0);
+}
+
+TEST_F(Request2EditsTest, OutcomeLinesFollowTheTemplatesOfTheMessageFile) {
+    auto* memo = new QPlainTextEdit(&window_);
+    binding_->setStatusTarget(memo);
+    struct Case {
+        const char* getTemplate; // nullptr: the built-in one
+        const char* listName;
+        const char* line; // with "T" for the time
+    } cases[] = {
+        {nullptr, "", "Get: boom. Receive at T."},
+        {nullptr, "Ports", "Get: boom Request:Ports. Receive at T."},
+        {"[VARLIST] said [ERROR] at [TIME]", "", " said boom at T"},
+        {"[ERROR]/[ERROR] ([VARLIST])", "", "boom)"}, // the cut starts at the first [ERROR]
+        {"[ERROR]/[ERROR] ([VARLIST])", "L", "boom/boom (L)"},
+    };
+    kxtest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        resetMessageTables();
+        if (c.getTemplate) {
+            const auto file = dir.path() / "snmp.msg";
+            std::ofstream(file) << c.getTemplate << "\nSet: [ERROR]\n";
+            ASSERT_TRUE(loadMessageFile(MessageTable::Status, file.string()));
+        }
+        binding_->request.varList.name = c.listName;
+        memo->clear();
+        binding_->lastOperation = 0;
+        binding_->showStatus("boom");
+        QString line = memo->toPlainText();
+        line.replace(QRegularExpression(R"(\d\d:\d\d:\d\d [AP]M)"), "T");
+        EXPECT_EQ(line.toStdString(), c.line);
+    }
+    binding_->lastOperation = 1;
+    memo->clear();
+    binding_->showStatus("done");
+    EXPECT_EQ(memo->toPlainText(), "Set: done");
+    resetMessageTables();
 }

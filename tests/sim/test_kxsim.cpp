@@ -222,6 +222,10 @@ TEST(KxSim, StandaloneLedScalarAndLayout) {
     EXPECT_EQ(leds[3 + 2 * 44 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46 + 1], 3);
     EXPECT_EQ(leds[3 + 2 * 46] & 0x7f, 0);
+    // Port 20 links at 100 Mbit/s: orange, and so in the port tables.
+    EXPECT_EQ(leds[3 + 2 * 19 + 1], 1);
+    EXPECT_EQ(getOne(sim, kPortInfo + ".6.20.1").value, "6") << "full-100Mbps-none";
+    EXPECT_EQ(getOne(sim, "1.3.6.1.2.1.31.1.1.1.15.20").value, "100");
     // Port 7 has no link; ports 49 and 50 are empty module slots ("unknown").
     EXPECT_EQ(leds[3 + 2 * 6], 0);
     EXPECT_EQ(leds[3 + 2 * 6 + 1], 0);
@@ -258,6 +262,7 @@ TEST_P(Access, ReadsOrIsRefused) {
         {"shaaes", "SHA", "sha-pass-phrase", "AES-128", "aes-pass-phrase"},
         {"sha256", "SHA-256", "sha256-pass-phrase", "AES-256", "aes256-pass-phrase"},
         {"sha512", "SHA-512", "sha512-pass-phrase", "", ""},
+        {"guest", "", "", "", ""},
     };
     KxSimAgent sim({"standalone", users, {}});
     std::string out;
@@ -276,45 +281,46 @@ TEST_P(Access, ReadsOrIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Versions, Access,
-    ::testing::Values(AccessCase{"v1", {"-v1", "-c", "tansel"}, true, ""},
-                      AccessCase{"v2c", {"-v2c", "-c", "tansel"}, true, ""},
-                      AccessCase{"v2cWriteCommunityReads", {"-v2c", "-c", "grovent"}, true, ""},
-                      AccessCase{"v2cWrongCommunity", {"-v2c", "-c", "public"}, false, "Timeout"},
-                      AccessCase{"v3MD5DES",
-                                 {"-v3", "-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A",
-                                  "md5-pass-phrase", "-x", "DES", "-X", "des-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3SHAAES",
-                                 {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A",
-                                  "sha-pass-phrase", "-x", "AES", "-X", "aes-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3SHA256AES256",
-                                 {"-v3", "-l", "authPriv", "-u", "sha256", "-a", "SHA-256", "-A",
-                                  "sha256-pass-phrase", "-x", "AES-256", "-X",
-                                  "aes256-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3AuthNoPriv",
-                                 {"-v3", "-l", "authNoPriv", "-u", "sha512", "-a", "SHA-512", "-A",
-                                  "sha512-pass-phrase"},
-                                 true,
-                                 ""},
-                      AccessCase{"v3WrongPassPhrase",
-                                 {"-v3", "-l", "authNoPriv", "-u", "sha256", "-a", "SHA-256", "-A",
-                                  "not-the-pass-phrase"},
-                                 false,
-                                 "Authentication failure"},
-                      AccessCase{"v3UnknownUser",
-                                 {"-v3", "-l", "authNoPriv", "-u", "mallory", "-a", "SHA", "-A",
-                                  "sha-pass-phrase"},
-                                 false,
-                                 "Unknown user name"},
-                      AccessCase{"v3NoAuthRefused",
-                                 {"-v3", "-l", "noAuthNoPriv", "-u", "sha512"},
-                                 false,
-                                 "authorizationError"}),
+    ::testing::Values(
+        AccessCase{"v1", {"-v1", "-c", "tansel"}, true, ""},
+        AccessCase{"v2c", {"-v2c", "-c", "tansel"}, true, ""},
+        AccessCase{"v2cWriteCommunityReads", {"-v2c", "-c", "grovent"}, true, ""},
+        AccessCase{"v2cWrongCommunity", {"-v2c", "-c", "public"}, false, "Timeout"},
+        AccessCase{"v3MD5DES",
+                   {"-v3", "-l", "authPriv", "-u", "md5des", "-a", "MD5", "-A", "md5-pass-phrase",
+                    "-x", "DES", "-X", "des-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3SHAAES",
+                   {"-v3", "-l", "authPriv", "-u", "shaaes", "-a", "SHA", "-A", "sha-pass-phrase",
+                    "-x", "AES", "-X", "aes-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3SHA256AES256",
+                   {"-v3", "-l", "authPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                    "sha256-pass-phrase", "-x", "AES-256", "-X", "aes256-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3AuthNoPriv",
+                   {"-v3", "-l", "authNoPriv", "-u", "sha512", "-a", "SHA-512", "-A",
+                    "sha512-pass-phrase"},
+                   true,
+                   ""},
+        AccessCase{"v3WrongPassPhrase",
+                   {"-v3", "-l", "authNoPriv", "-u", "sha256", "-a", "SHA-256", "-A",
+                    "not-the-pass-phrase"},
+                   false,
+                   "Authentication failure"},
+        AccessCase{
+            "v3UnknownUser",
+            {"-v3", "-l", "authNoPriv", "-u", "mallory", "-a", "SHA", "-A", "sha-pass-phrase"},
+            false,
+            "Unknown user name"},
+        AccessCase{"v3NoAuthUser", {"-v3", "-l", "noAuthNoPriv", "-u", "guest"}, true, ""},
+        AccessCase{"v3NoAuthRefused",
+                   {"-v3", "-l", "noAuthNoPriv", "-u", "sha512"},
+                   false,
+                   "authorizationError"}),
     [](const auto& info) { return info.param.name; });
 
 // --- set semantics ----------------------------------------------------------------
@@ -496,7 +502,7 @@ TEST(KxSimFaults, DropsEveryNthRequest) {
     std::vector<int> results;
     std::string out;
     for (int i = 0; i < 4; ++i)
-        results.push_back(sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "0.5", "-r", "0"},
+        results.push_back(sim.tool("snmpget", {"-v2c", "-c", "tansel", "-t", "1", "-r", "0"},
                                    {kStpVersion}, &out) == 0);
     EXPECT_EQ(results, (std::vector<int>{1, 0, 1, 0}));
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -126,6 +127,8 @@ void AgentProcess::start(const std::string& program, const std::vector<std::stri
         throw std::runtime_error("fork failed");
     }
     if (pid == 0) {
+        // An agent must not outlive a test process that crashed or was killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::dup2(logFd, 1);
         ::dup2(logFd, 2);
         int devnull = ::open("/dev/null", O_RDONLY);

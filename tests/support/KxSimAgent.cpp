@@ -27,7 +27,9 @@ KxSimAgent::KxSimAgent(KxSimOptions options) {
         {
             std::ofstream out(users);
             for (const auto& u : options.users) {
-                out << u.name << ',' << u.auth << ',' << u.authPass;
+                out << u.name;
+                if (!u.auth.empty())
+                    out << ',' << u.auth << ',' << u.authPass;
                 if (!u.priv.empty())
                     out << ',' << u.priv << ',' << u.privPass;
                 out << '\n';
