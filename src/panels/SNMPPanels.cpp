@@ -501,18 +501,21 @@ void TSNMPListViewPanel::add() {
         onAfterAdd();
 }
 
+void TSNMPListViewPanel::stopWalk() {
+    if (!binding->asynchronous)
+        return;
+    binding->request.alive = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (binding->busy && waited.elapsed() < kStopWalkWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    binding->request.alive = true;
+}
+
 void TSNMPListViewPanel::edit() {
     if (onBeforeEdit)
         onBeforeEdit();
-    if (binding->asynchronous) {
-        // Let a walk in progress stop before the row is edited.
-        binding->request.alive = false;
-        QElapsedTimer waited;
-        waited.start();
-        while (binding->busy && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        binding->request.alive = true;
-    }
+    stopWalk();
 
     struct Removed {
         int row;
@@ -567,6 +570,9 @@ void TSNMPListViewPanel::edit() {
 void TSNMPListViewPanel::deleteRow() {
     if (!platform().confirm(this, QStringLiteral("Are you sure to delete it?")))
         return;
+    // The table is read again right after the delete; a walk still running
+    // would mix its rows into that read.
+    stopWalk();
     const int status = table->deleteStatusVariable;
     {
         SynchronousFor sync(binding);

@@ -98,6 +98,10 @@ protected:
 private:
     enum class DialogKind { Add, Edit };
     QString dialogCaption(DialogKind kind) const;
+    // Lets an asynchronous walk in progress end (it stops after its next
+    // answer), waiting at most kStopWalkWaitMs.
+    void stopWalk();
+    static constexpr int kStopWalkWaitMs = 1000;
     // The dialog frame, then the table read again.
     void runDialog(DialogKind kind, const std::function<void()>& prepare);
     // Builds the dialog frame around the editor, lets `prepare` set the
