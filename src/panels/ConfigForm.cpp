@@ -19,6 +19,7 @@ TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("ConfigForm"));
     setModal(true);
+    resize(kInitialWindowSize);
     fitAndCentre(this);
     // The first read runs once the window handles messages, that is once it
     // is on screen.

@@ -80,7 +80,6 @@ TSNMPPanel::TSNMPPanel(QWidget* parent, TSNMPPanel* otherPanel, NvSNMPRequest2Ed
     if (!otherPanel) {
         messages = new TMsgPanel(bottomSplitter);
         bottomSplitter->addWidget(messages);
-        bottomSplitter->setStretchFactor(0, 1);
     }
     if (binding) {
         TMsgPanel* target = otherPanel ? otherPanel->messages : messages;
@@ -95,9 +94,11 @@ void TSNMPPanel::setContent(QWidget* control) {
     if (content && content != control)
         content->hide();
     content = control;
-    if (bottomSplitter->indexOf(control) < 0)
-        bottomSplitter->insertWidget(0, control);
-    bottomSplitter->setStretchFactor(bottomSplitter->indexOf(control), 1);
+    // The content sits above the message area and takes the room the
+    // window gives beyond the panel's own size.
+    bottomSplitter->insertWidget(0, control);
+    for (int i = 0; i < bottomSplitter->count(); ++i)
+        bottomSplitter->setStretchFactor(i, bottomSplitter->widget(i) == control ? 1 : 0);
     control->show();
 
     const QSize wanted = control->sizeHint();
@@ -420,6 +421,7 @@ void TSNMPListViewPanel::runDialog(DialogKind kind, const std::function<void()>&
 void TSNMPListViewPanel::showDialog(DialogKind kind, const std::function<void()>& prepare) {
     QWidget* owner = window ? window : QWidget::window();
     QDialog dlg(owner);
+    dlg.resize(kInitialWindowSize);
     dlg.setObjectName(kind == DialogKind::Add ? QStringLiteral("addDialog")
                                               : QStringLiteral("editDialog"));
     dlg.setModal(true);
@@ -499,18 +501,21 @@ void TSNMPListViewPanel::add() {
         onAfterAdd();
 }
 
+void TSNMPListViewPanel::stopWalk() {
+    if (!binding->asynchronous)
+        return;
+    binding->request.alive = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (binding->busy && waited.elapsed() < kStopWalkWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    binding->request.alive = true;
+}
+
 void TSNMPListViewPanel::edit() {
     if (onBeforeEdit)
         onBeforeEdit();
-    if (binding->asynchronous) {
-        // Let a walk in progress stop before the row is edited.
-        binding->request.alive = false;
-        QElapsedTimer waited;
-        waited.start();
-        while (binding->busy && waited.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        binding->request.alive = true;
-    }
+    stopWalk();
 
     struct Removed {
         int row;
@@ -565,6 +570,9 @@ void TSNMPListViewPanel::edit() {
 void TSNMPListViewPanel::deleteRow() {
     if (!platform().confirm(this, QStringLiteral("Are you sure to delete it?")))
         return;
+    // The table is read again right after the delete; a walk still running
+    // would mix its rows into that read.
+    stopWalk();
     const int status = table->deleteStatusVariable;
     {
         SynchronousFor sync(binding);

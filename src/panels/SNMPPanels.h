@@ -7,6 +7,7 @@
 
 #include "panels/Panels.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ void fitAndCentre(QWidget* window, QWidget* anchor = nullptr);
 // The largest client area a generic window's panel asks for.
 inline constexpr int kMaxPanelWidth = 800;
 inline constexpr int kMaxPanelHeight = 550;
+// A generic window starts this small and grows to its panel.
+inline constexpr QSize kInitialWindowSize{120, 80};
 
 class TSNMPPanel : public QWidget {
     Q_OBJECT
@@ -95,6 +98,10 @@ protected:
 private:
     enum class DialogKind { Add, Edit };
     QString dialogCaption(DialogKind kind) const;
+    // Lets an asynchronous walk in progress end (it stops after its next
+    // answer), waiting at most kStopWalkWaitMs.
+    void stopWalk();
+    static constexpr int kStopWalkWaitMs = 1000;
     // The dialog frame, then the table read again.
     void runDialog(DialogKind kind, const std::function<void()>& prepare);
     // Builds the dialog frame around the editor, lets `prepare` set the

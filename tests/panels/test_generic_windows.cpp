@@ -341,6 +341,18 @@ TEST(GenericWindowsSlow, ClosingDuringAWalkWaitsAndFrees) {
     NvSNMPRequest2Edits* b = form->bindings[2].get();
     ASSERT_TRUE(b->busy) << "the walk is under way";
     auto* conf = static_cast<TSNMPListViewPanel*>(form->panels[2]);
+
+    // Refresh while the walk runs, from the button and by coming back to the
+    // page: one walk, each row once.
+    conf->buttons->refreshButton->click();
+    form->pages->setCurrentIndex(1);
+    form->pages->setCurrentIndex(2);
+    ASSERT_TRUE(waitFor([&] { return !b->busy && !form->bindings[1]->busy; }));
+    EXPECT_EQ(conf->table->listView->topLevelItemCount(), 2);
+
+    // Closing during a walk waits for it and frees the bindings.
+    conf->buttons->refreshButton->click();
+    ASSERT_TRUE(b->busy);
     form->close();
     EXPECT_TRUE(form->bindings.empty());
     EXPECT_EQ(form->activeBinding, nullptr);
