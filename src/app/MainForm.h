@@ -139,6 +139,8 @@ private:
     void attachShellCommands();
     void formCreate();
     void createStatusBindings();
+    // Runs discovery inside the waiting window (an empty caption keeps its own).
+    void discover(const QString& caption);
     void prepareDiscovery();
     void freeViews();
     void assemble();
@@ -174,6 +176,8 @@ private:
     QString helpFolder_;
     QString deviceFolder_;
     bool terminating_ = false;
+    bool discovering_ = false;
+    bool closeRequested_ = false;
 };
 
 // The application's main window while it exists, else nullptr.

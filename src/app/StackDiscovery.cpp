@@ -141,13 +141,7 @@ void TMainForm::formActivate() {
         return;
     unitCount = 0;
     activated = true;
-    {
-        TWaitingForm waiting(this, [this] { runDiscovery(); });
-        waiting.setWindowTitle(QStringLiteral("Initializing Panel"));
-        waiting.exec();
-    }
-    if (unitCount > 4)
-        scrollingLayout();
+    discover(QStringLiteral("Initializing Panel"));
 }
 
 void TMainForm::refreshPanelClick() {
@@ -155,9 +149,22 @@ void TMainForm::refreshPanelClick() {
                             QStringLiteral("Refresh panel may take a long time. Are you sure?")))
         return;
     firstActivation = false;
+    discover(QString());
+}
+
+void TMainForm::discover(const QString& caption) {
+    discovering_ = true;
     {
         TWaitingForm waiting(this, [this] { runDiscovery(); });
+        if (!caption.isEmpty())
+            waiting.setWindowTitle(caption);
         waiting.exec();
+    }
+    discovering_ = false;
+    if (closeRequested_) {
+        // The window was asked to close while discovery held its bindings.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
     }
     if (unitCount > 4)
         scrollingLayout();
@@ -359,6 +366,12 @@ void TMainForm::readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (discovering_) {
+        // Discovery is using the bindings freed below; close once it is over.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
     for (NvSNMPRequest2Edits* b : {unitBinding_.get(), portBinding_.get()}) {
         if (!b)
             continue;
@@ -368,5 +381,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     freeViews();
     unitBinding_.reset();
     portBinding_.reset();
+    // A first activation still queued must not start discovery on a closed window.
+    terminating_ = true;
     QMainWindow::closeEvent(event);
 }

@@ -328,6 +328,34 @@ TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     EXPECT_EQ(form.height(), 500);
 }
 
+// Closing the main window while discovery holds its bindings waits for
+// discovery to end, then closes; nothing is left of the views.
+TEST_F(FrontPanelTest, CloseDuringDiscoveryClosesAfterIt) {
+    kxtest::KxSimAgent sim({"stack-mixed", {}, {"--delay", "40"}});
+    makeForm(sim.port());
+    form_->show();
+    bool closeAskedDuringDiscovery = false;
+    QTimer::singleShot(0, [&] {
+        if (qobject_cast<TWaitingForm*>(QApplication::activeModalWidget())) {
+            closeAskedDuringDiscovery = true;
+            EXPECT_FALSE(form_->close()) << "refused while discovery runs";
+        }
+    });
+    form_->formActivate();
+    ASSERT_TRUE(closeAskedDuringDiscovery);
+    QElapsedTimer t;
+    t.start();
+    while (form_->isVisible() && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(form_->panels.isEmpty());
+    EXPECT_TRUE(form_->portButtons.isEmpty());
+    // A later activation does not start discovery on the closed window.
+    form_->activated = false;
+    form_->formActivate();
+    EXPECT_TRUE(form_->panels.isEmpty());
+}
+
 TEST_F(FrontPanelTest, PortPopupOpensTheRowOfTheButtonsPort) {
     kxtest::KxSimAgent sim({"stack-mixed", {}, {}});
     TMainForm& form = discover(sim.port());
