@@ -42,14 +42,14 @@ private:
 };
 
 // The request of one list, as a window's binding would own it.
-void prepare(NvSNMPRequest& r, const GenericListSpec& spec, const std::string& instance,
+void prepare(NvSNMPRequest& r, const GenericListSpec& listSpec, const std::string& instance,
              std::int32_t timeout, std::int32_t retries) {
     if (timeout >= 0)
         r.timeout = timeout;
     if (retries >= 0)
         r.retries = retries;
-    r.varList.assign(NvSNMPVarList(spec.table, spec.kind, spec.keyCount));
-    if (spec.kind == MVT_SV)
+    r.varList.assign(NvSNMPVarList(listSpec.table, listSpec.kind, listSpec.keyCount));
+    if (listSpec.kind == MVT_SV)
         r.varList.instance = instance;
 }
 
@@ -142,15 +142,16 @@ int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
     VersionGuard version(entry->extra == CommandExtra::SessionV2c);
     Printer out(csv);
     bool paged = entry->command.layout == GenericLayout::Pages;
-    for (const GenericListSpec* spec = entry->command.lists; spec && spec->table; ++spec) {
+    for (const GenericListSpec* listSpec = entry->command.lists; listSpec && listSpec->table;
+         ++listSpec) {
         if (paged) {
-            if (spec != entry->command.lists)
+            if (listSpec != entry->command.lists)
                 std::fputs(csv ? "\r\n" : "\n", stdout);
-            out.line({spec->pageCaption ? spec->pageCaption : ""});
+            out.line({listSpec->pageCaption ? listSpec->pageCaption : ""});
         }
         NvSNMPRequest r;
-        prepare(r, *spec, instance, timeout, retries);
-        if (isTableKind(spec->kind))
+        prepare(r, *listSpec, instance, timeout, retries);
+        if (isTableKind(listSpec->kind))
             showTable(r, out);
         else
             showScalars(r, out);

@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
 
 #include "app/AboutForm.h"
-#include "app/GenericCommands.h"
 #include "app/DVStateForm.h"
+#include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "platform/Platform.h"
@@ -190,7 +190,7 @@ void TMainForm::fitMenuBar() {
 
 void TMainForm::attachShellCommands() {
     for (QAction* a : menus_.actions()) {
-        const MenuItemSpec* row = menus_.spec(a);
+        const MenuItemSpec* row = menus_.itemRow(a);
         if (row->kind == MenuKind::Module) {
             const QString viewSwitch = QString::fromLatin1(row->target);
             menus_.attach(a->objectName(), [this, viewSwitch] { launchModule(viewSwitch, 0); });

@@ -93,7 +93,7 @@ bool MenuCatalogue::attach(const QString& nameOrPath, Command command) {
     return true;
 }
 
-const MenuItemSpec* MenuCatalogue::spec(const QAction* action) const {
+const MenuItemSpec* MenuCatalogue::itemRow(const QAction* action) const {
     return specs_.value(action);
 }
 

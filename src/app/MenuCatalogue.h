@@ -36,7 +36,7 @@ public:
     bool attach(const QString& nameOrPath, Command command);
 
     bool hasCommand(const QAction* action) const { return commands_.contains(action); }
-    const MenuItemSpec* spec(const QAction* action) const;
+    const MenuItemSpec* itemRow(const QAction* action) const;
     QString path(const QAction* action) const;
     // Every item of the tables in menu order (sub-menus included).
     const QList<QAction*>& actions() const { return actions_; }

@@ -29,5 +29,5 @@ struct FaceLayout {
     QRect jackOf(int port, int medium) const;
 };
 
-FaceLayout faceLayout(const ModelSpec& spec);
-void paintFace(QPainter& p, const ModelSpec& spec, const FaceLayout& layout, int unitId);
+FaceLayout faceLayout(const ModelSpec& design);
+void paintFace(QPainter& p, const ModelSpec& design, const FaceLayout& layout, int unitId);

@@ -3,7 +3,7 @@
 namespace {
 
 struct ViewEntry {
-    const ModelSpec& spec;
+    const ModelSpec& design;
     TPanelView* (*create)(QWidget* owner, NvPanelHost* host);
 };
 
@@ -13,14 +13,14 @@ template <typename View> TPanelView* make(QWidget* owner, NvPanelHost* host) {
 
 const ViewEntry* views() {
     static const ViewEntry table[] = {
-        {TPanelKX7140Form::spec, &make<TPanelKX7140Form>},
-        {TPanelKX7140FForm::spec, &make<TPanelKX7140FForm>},
-        {TPanelKX7180Form::spec, &make<TPanelKX7180Form>},
-        {TPanelKX5140Form::spec, &make<TPanelKX5140Form>},
-        {TPanelKX5150Form::spec, &make<TPanelKX5150Form>},
-        {TPanelKX5180Form::spec, &make<TPanelKX5180Form>},
-        {TPanelKX5140EForm::spec, &make<TPanelKX5140EForm>},
-        {TPanelKX7110FForm::spec, &make<TPanelKX7110FForm>},
+        {TPanelKX7140Form::design, &make<TPanelKX7140Form>},
+        {TPanelKX7140FForm::design, &make<TPanelKX7140FForm>},
+        {TPanelKX7180Form::design, &make<TPanelKX7180Form>},
+        {TPanelKX5140Form::design, &make<TPanelKX5140Form>},
+        {TPanelKX5150Form::design, &make<TPanelKX5150Form>},
+        {TPanelKX5180Form::design, &make<TPanelKX5180Form>},
+        {TPanelKX5140EForm::design, &make<TPanelKX5140EForm>},
+        {TPanelKX7110FForm::design, &make<TPanelKX7110FForm>},
     };
     return table;
 }
@@ -40,24 +40,24 @@ void setCurrentPanelHost(NvPanelHost* host) {
 
 const ModelSpec* modelSpecFor(const QString& model) {
     for (int i = 0; i < kViewCount; ++i)
-        if (model == QLatin1String(views()[i].spec.model))
-            return &views()[i].spec;
+        if (model == QLatin1String(views()[i].design.model))
+            return &views()[i].design;
     return nullptr;
 }
 
 TPanelView* createPanelView(const QString& model, QWidget* owner, NvPanelHost* host) {
     for (int i = 0; i < kViewCount; ++i)
-        if (model == QLatin1String(views()[i].spec.model))
+        if (model == QLatin1String(views()[i].design.model))
             return views()[i].create(owner, host);
     return nullptr;
 }
 
 int viewPortCount(const QString& model) {
-    const ModelSpec* spec = modelSpecFor(model);
-    if (!spec)
+    const ModelSpec* design = modelSpecFor(model);
+    if (!design)
         return 0;
-    int count = spec->frontPorts;
-    for (const LedRowSpec* r = spec->stackLeds; r && r->host; ++r)
+    int count = design->frontPorts;
+    for (const LedRowSpec* r = design->stackLeds; r && r->host; ++r)
         ++count;
     return count;
 }

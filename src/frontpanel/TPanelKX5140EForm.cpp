@@ -25,7 +25,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX5140EForm::spec = {
+const ModelSpec TPanelKX5140EForm::design = {
     "KX-5140E",
     "TPanelKX5140EForm",
     800,
@@ -45,7 +45,7 @@ const ModelSpec TPanelKX5140EForm::spec = {
 };
 
 TPanelKX5140EForm::TPanelKX5140EForm(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {
+    : TPanelView(design, owner, host) {
     // A second, PoE set of LED hosts that stays hidden: nothing selects
     // "enabled" in cmbxPOE, and the image and timer have nothing to do.
     for (QFrame* panel : findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -7,5 +7,5 @@ class TPanelKX5140EForm : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX5140EForm(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

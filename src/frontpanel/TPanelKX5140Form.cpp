@@ -21,7 +21,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX5140Form::spec = {
+const ModelSpec TPanelKX5140Form::design = {
     "KX-5140",
     "TPanelKX5140Form",
     800,
@@ -41,4 +41,4 @@ const ModelSpec TPanelKX5140Form::spec = {
 };
 
 TPanelKX5140Form::TPanelKX5140Form(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

@@ -7,5 +7,5 @@ class TPanelKX5140Form : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX5140Form(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

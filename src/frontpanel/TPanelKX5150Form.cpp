@@ -21,7 +21,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX5150Form::spec = {
+const ModelSpec TPanelKX5150Form::design = {
     "KX-5150",
     "TPanelKX5150Form",
     800,
@@ -41,4 +41,4 @@ const ModelSpec TPanelKX5150Form::spec = {
 };
 
 TPanelKX5150Form::TPanelKX5150Form(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

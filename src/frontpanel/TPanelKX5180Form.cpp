@@ -22,7 +22,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX5180Form::spec = {
+const ModelSpec TPanelKX5180Form::design = {
     "KX-5180",
     "TPanelKX5180Form",
     800,
@@ -42,4 +42,4 @@ const ModelSpec TPanelKX5180Form::spec = {
 };
 
 TPanelKX5180Form::TPanelKX5180Form(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

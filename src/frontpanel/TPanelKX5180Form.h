@@ -7,5 +7,5 @@ class TPanelKX5180Form : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX5180Form(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

@@ -23,7 +23,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX7110FForm::spec = {
+const ModelSpec TPanelKX7110FForm::design = {
     "KX-7110F",
     "TPanelKX7110FForm",
     800,
@@ -43,4 +43,4 @@ const ModelSpec TPanelKX7110FForm::spec = {
 };
 
 TPanelKX7110FForm::TPanelKX7110FForm(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

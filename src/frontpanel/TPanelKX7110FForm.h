@@ -7,5 +7,5 @@ class TPanelKX7110FForm : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX7110FForm(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

@@ -25,7 +25,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX7140FForm::spec = {
+const ModelSpec TPanelKX7140FForm::design = {
     "KX-7140F",
     "TPanelKX7140FForm",
     800,
@@ -45,4 +45,4 @@ const ModelSpec TPanelKX7140FForm::spec = {
 };
 
 TPanelKX7140FForm::TPanelKX7140FForm(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

@@ -7,5 +7,5 @@ class TPanelKX7140FForm : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX7140FForm(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

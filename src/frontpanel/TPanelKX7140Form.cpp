@@ -24,7 +24,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX7140Form::spec = {
+const ModelSpec TPanelKX7140Form::design = {
     "KX-7140",
     "TPanelKX7140Form",
     800,
@@ -44,4 +44,4 @@ const ModelSpec TPanelKX7140Form::spec = {
 };
 
 TPanelKX7140Form::TPanelKX7140Form(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

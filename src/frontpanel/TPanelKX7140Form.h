@@ -7,5 +7,5 @@ class TPanelKX7140Form : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX7140Form(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

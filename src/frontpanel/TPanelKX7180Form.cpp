@@ -24,7 +24,7 @@ const LedRowSpec kStackLeds[] = {
 
 } // namespace
 
-const ModelSpec TPanelKX7180Form::spec = {
+const ModelSpec TPanelKX7180Form::design = {
     "KX-7180",
     "TPanelKX7180Form",
     792,
@@ -44,4 +44,4 @@ const ModelSpec TPanelKX7180Form::spec = {
 };
 
 TPanelKX7180Form::TPanelKX7180Form(QWidget* owner, NvPanelHost* host)
-    : TPanelView(spec, owner, host) {}
+    : TPanelView(design, owner, host) {}

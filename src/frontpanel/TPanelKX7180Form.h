@@ -7,5 +7,5 @@ class TPanelKX7180Form : public TPanelView {
     Q_OBJECT
 public:
     TPanelKX7180Form(QWidget* owner, NvPanelHost* host);
-    static const ModelSpec spec;
+    static const ModelSpec design;
 };

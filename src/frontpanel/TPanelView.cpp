@@ -39,8 +39,9 @@ const NvSNMPVarDesc kComboLinkList[] = {
 // The drawn face, stretched over the whole view.
 class TPanelFace : public QWidget {
 public:
-    TPanelFace(const ModelSpec& spec, const FaceLayout& layout, const int& unitId, QWidget* parent)
-        : QWidget(parent), spec_(spec), layout_(layout), unitId_(unitId) {
+    TPanelFace(const ModelSpec& design, const FaceLayout& layout, const int& unitId,
+               QWidget* parent)
+        : QWidget(parent), spec_(design), layout_(layout), unitId_(unitId) {
         setObjectName(QStringLiteral("Image1"));
     }
 
@@ -95,16 +96,16 @@ protected:
     }
 };
 
-TPanelView::TPanelView(const ModelSpec& spec, QWidget* owner, NvPanelHost* host)
-    : QWidget(owner, Qt::Widget), spec_(spec), host_(host) {
-    setObjectName(QString::fromLatin1(spec.className));
+TPanelView::TPanelView(const ModelSpec& design, QWidget* owner, NvPanelHost* host)
+    : QWidget(owner, Qt::Widget), spec_(design), host_(host) {
+    setObjectName(QString::fromLatin1(design.className));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(spec.width, spec.height);
+    setFixedSize(design.width, design.height);
     comboFlags.fill(false);
 
-    const FaceLayout layout = faceLayout(spec);
-    Image1 = new TPanelFace(spec, layout, unitId, this);
-    Image1->setGeometry(0, 0, spec.width, spec.height);
+    const FaceLayout layout = faceLayout(design);
+    Image1 = new TPanelFace(design, layout, unitId, this);
+    Image1->setGeometry(0, 0, design.width, design.height);
 
     for (const auto& [name, rect] : layout.hosts) {
         auto* panel = new QFrame(this);

@@ -73,7 +73,7 @@ class TPortButton;
 class TPanelView : public QWidget {
     Q_OBJECT
 public:
-    TPanelView(const ModelSpec& spec, QWidget* owner, NvPanelHost* host);
+    TPanelView(const ModelSpec& design, QWidget* owner, NvPanelHost* host);
     ~TPanelView() override;
 
     int unitId = 1;
@@ -88,7 +88,7 @@ public:
     void closeView();
 
     NvSNMPRequest2Leds* ledBinding() const { return leds_; }
-    const ModelSpec& spec() const { return spec_; }
+    const ModelSpec& design() const { return spec_; }
     int buttonCount() const;
     // The instance a button stands for: its port and medium.
     struct ButtonPort {

@@ -13,11 +13,12 @@
 
 namespace {
 
-NvSNMPRequest2Edits* makeBinding(TConfigForm& form, const GenericListSpec& spec,
+NvSNMPRequest2Edits* makeBinding(TConfigForm& form, const GenericListSpec& listSpec,
                                  const GenericRunOptions& options) {
     auto* binding = new NvSNMPRequest2Edits(&form);
-    binding->request.varList.assign(NvSNMPVarList(spec.table, spec.kind, spec.keyCount));
-    if (spec.kind == MVT_SV)
+    binding->request.varList.assign(
+        NvSNMPVarList(listSpec.table, listSpec.kind, listSpec.keyCount));
+    if (listSpec.kind == MVT_SV)
         binding->request.varList.instance = options.instance;
     return binding;
 }
@@ -26,18 +27,19 @@ QString text(const char* s) {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-TSNMPEditorPanel* makePanel(TConfigForm& form, const GenericListSpec& spec,
+TSNMPEditorPanel* makePanel(TConfigForm& form, const GenericListSpec& listSpec,
                             NvSNMPRequest2Edits* binding, bool page) {
-    if (isTableKind(spec.kind)) {
-        const QString caption = text(spec.pageCaption);
-        const int addRow = spec.addText ? spec.rowStatus : -1;
-        const int deleteRow = spec.deleteText ? spec.rowStatus : -1;
-        return page ? form.addTablePage(caption, binding, addRow, text(spec.addText), deleteRow,
-                                        text(spec.deleteText))
-                    : form.makeTable(binding, addRow, text(spec.addText), deleteRow,
-                                     text(spec.deleteText));
+    if (isTableKind(listSpec.kind)) {
+        const QString caption = text(listSpec.pageCaption);
+        const int addRow = listSpec.addText ? listSpec.rowStatus : -1;
+        const int deleteRow = listSpec.deleteText ? listSpec.rowStatus : -1;
+        return page ? form.addTablePage(caption, binding, addRow, text(listSpec.addText), deleteRow,
+                                        text(listSpec.deleteText))
+                    : form.makeTable(binding, addRow, text(listSpec.addText), deleteRow,
+                                     text(listSpec.deleteText));
     }
-    return page ? form.addEditorPage(text(spec.pageCaption), binding) : form.makeEditor(binding);
+    return page ? form.addEditorPage(text(listSpec.pageCaption), binding)
+                : form.makeEditor(binding);
 }
 
 void applyFormats(TSNMPEditorPanel& panel, const GenericFieldFormat* formats) {
@@ -105,22 +107,23 @@ std::unique_ptr<TConfigForm> buildGenericWindow(const GenericCommand& command,
     TSNMPEditorPanel* first = nullptr;
     if (command.layout == GenericLayout::Pages) {
         form->makePages();
-        for (const GenericListSpec* spec = command.lists; spec && spec->table; ++spec) {
+        for (const GenericListSpec* listSpec = command.lists; listSpec && listSpec->table;
+             ++listSpec) {
             TSNMPEditorPanel* panel =
-                makePanel(*form, *spec, makeBinding(*form, *spec, options), true);
-            applyFormats(*panel, spec->formats);
+                makePanel(*form, *listSpec, makeBinding(*form, *listSpec, options), true);
+            applyFormats(*panel, listSpec->formats);
             if (!first)
                 first = panel;
         }
     } else {
-        const GenericListSpec* spec = command.lists;
-        if (!spec || !spec->table)
+        const GenericListSpec* listSpec = command.lists;
+        if (!listSpec || !listSpec->table)
             throw NvException("A generic window needs a variable list", kPanelErrorCode);
-        if (isTableKind(spec->kind) != (command.layout == GenericLayout::Table))
+        if (isTableKind(listSpec->kind) != (command.layout == GenericLayout::Table))
             throw NvException("The layout of a generic window does not fit its list kind",
                               kPanelErrorCode);
-        first = makePanel(*form, *spec, makeBinding(*form, *spec, options), false);
-        applyFormats(*first, spec->formats);
+        first = makePanel(*form, *listSpec, makeBinding(*form, *listSpec, options), false);
+        applyFormats(*first, listSpec->formats);
     }
 
     const double scaleFactor = main ? main->scaleFactor() : 1.0;

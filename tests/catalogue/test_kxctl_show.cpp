@@ -101,17 +101,17 @@ TEST_F(KxctlShow, EveryVisibleCommandShowsItsColumns) {
         auto lines = linesOf(out);
         std::size_t at = 0;
         bool paged = e.command.layout == GenericLayout::Pages;
-        for (const GenericListSpec* spec = e.command.lists; spec->table; ++spec) {
-            NvSNMPVarList list(spec->table, spec->kind, spec->keyCount);
+        for (const GenericListSpec* listSpec = e.command.lists; listSpec->table; ++listSpec) {
+            NvSNMPVarList list(listSpec->table, listSpec->kind, listSpec->keyCount);
             if (paged) {
-                if (spec != e.command.lists) {
+                if (listSpec != e.command.lists) {
                     ASSERT_LT(at, lines.size());
                     EXPECT_EQ(lines[at++], "");
                 }
                 ASSERT_LT(at, lines.size());
-                EXPECT_EQ(lines[at++], spec->pageCaption);
+                EXPECT_EQ(lines[at++], listSpec->pageCaption);
             }
-            if (isTableKind(spec->kind)) {
+            if (isTableKind(listSpec->kind)) {
                 std::vector<std::string> labels;
                 for (int i = 0; i < list.count(); ++i)
                     if (list.isShownColumn(i))
@@ -120,7 +120,7 @@ TEST_F(KxctlShow, EveryVisibleCommandShowsItsColumns) {
                 EXPECT_EQ(lines[at++], join(labels, "\t"));
                 std::size_t rows = 0;
                 for (; at < lines.size() && !lines[at].empty() &&
-                       !(paged && spec[1].table && lines[at] == spec[1].pageCaption);
+                       !(paged && listSpec[1].table && lines[at] == listSpec[1].pageCaption);
                      ++at, ++rows) {
                     EXPECT_EQ(linesOf(lines[at]).size(), 1u);
                     EXPECT_EQ(lines[at].find("(NULL)"), std::string::npos) << lines[at];

@@ -132,7 +132,7 @@ TEST_F(Launcher, EveryModuleCommandStartsItsViewAndAFailureIsIgnored) {
     TMainForm form({"/I10.1.1.1", "/Rr", "/Ww"});
     int modules = 0;
     for (QAction* a : form.menus().actions()) {
-        const MenuItemSpec* row = form.menus().spec(a);
+        const MenuItemSpec* row = form.menus().itemRow(a);
         if (row->kind != MenuKind::Module)
             continue;
         SCOPED_TRACE(row->target);

@@ -312,7 +312,7 @@ TEST_F(MenuTree, CommandsMatchTheCatalogue) {
         expected.push_back(std::string(e.path) + (e.visible ? " | shown | " : " | hidden | ") +
                            e.kind);
     for (QAction* a : menus.actions()) {
-        const MenuItemSpec* row = menus.spec(a);
+        const MenuItemSpec* row = menus.itemRow(a);
         if (row->kind == MenuKind::None)
             continue;
         actual.push_back(menus.path(a).toStdString() +
@@ -329,7 +329,7 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
     int separators = 0;
     for (QAction* a : menus.actions()) {
         SCOPED_TRACE(menus.path(a).toStdString());
-        const MenuItemSpec* row = menus.spec(a);
+        const MenuItemSpec* row = menus.itemRow(a);
         EXPECT_FALSE(names.contains(a->objectName())) << "duplicate name";
         names.insert(a->objectName());
         EXPECT_EQ(a->text(), QString::fromUtf8(row->caption));
@@ -340,8 +340,8 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         }
         // Module commands, the generic windows, "Help" and "About" work
         // now; the other windows are attached by the code that builds them.
-        static const QSet<QString> wiredWindows = {
-            "Help > About", "VLAN > Double VLAN > Global State"};
+        static const QSet<QString> wiredWindows = {"Help > About",
+                                                   "VLAN > Double VLAN > Global State"};
         // The front panels' own commands: "Refresh Panel" and the port pop-up.
         static const QSet<QString> frontPanelItems = {"RefreshPanel1", "RefreshPanel2",
                                                       "PortInformation2", "PortConfiguration1"};
