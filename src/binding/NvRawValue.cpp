@@ -70,27 +70,6 @@ double doubleOf(std::string_view text) {
     return value;
 }
 
-// "yyyy/mm/dd hh:nn:ss am/pm", 12-hour clock.
-std::string bcDateTimeText(const NvCalendarTime& t) {
-    const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d %s", t.year, t.month, t.day, h12,
-                  t.minute, t.second, t.hour < 12 ? "am" : "pm");
-    return buf;
-}
-
-NvCalendarTime bcDateTimeOf(std::string_view text) {
-    NvCalendarTime t{1899, 12, 30};
-    char ampm[8] = "";
-    std::sscanf(std::string(text).c_str(), "%d/%d/%d %d:%d:%d %7s", &t.year, &t.month, &t.day,
-                &t.hour, &t.minute, &t.second, ampm);
-    if ((ampm[0] == 'p' || ampm[0] == 'P') && t.hour < 12)
-        t.hour += 12;
-    else if ((ampm[0] == 'a' || ampm[0] == 'A') && t.hour == 12)
-        t.hour = 0;
-    return t;
-}
-
 // ---- byte helpers
 
 template <typename T> void putLittle(std::string& out, T value, int bytes) {

@@ -182,24 +182,12 @@ bool isTableKind(int kind) {
 // no calendar date.
 std::string bcDateText(double days) {
     std::optional<NvCalendarTime> t = calendarTime(days);
-    if (!t)
-        return formatGeneral(days);
-    int h12 = t->hour % 12 == 0 ? 12 : t->hour % 12;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d %s", t->year, t->month, t->day,
-                  h12, t->minute, t->second, t->hour < 12 ? "am" : "pm");
-    return buf;
+    return t ? bcDateTimeText(*t) : formatGeneral(days);
 }
 
 double bcDateOf(const std::string& text) {
-    int y = 1899, mo = 12, d = 30, h = 0, mi = 0, s = 0;
-    char ampm[8] = "";
-    std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %7s", &y, &mo, &d, &h, &mi, &s, ampm);
-    if ((ampm[0] == 'p' || ampm[0] == 'P') && h < 12)
-        h += 12;
-    else if ((ampm[0] == 'a' || ampm[0] == 'A') && h == 12)
-        h = 0;
-    return dayCount(y, mo, d, h, mi, s);
+    const NvCalendarTime t = bcDateTimeOf(text);
+    return dayCount(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 std::string doubleText(double v) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 
@@ -96,6 +97,26 @@ std::string formatGeneral(double value) {
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     return std::string(buffer, result.ptr);
+}
+
+std::string bcDateTimeText(const NvCalendarTime& t) {
+    const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d %s", t.year, t.month, t.day, h12,
+                  t.minute, t.second, t.hour < 12 ? "am" : "pm");
+    return buf;
+}
+
+NvCalendarTime bcDateTimeOf(std::string_view text) {
+    NvCalendarTime t{1899, 12, 30};
+    char ampm[8] = "";
+    std::sscanf(std::string(text).c_str(), "%d/%d/%d %d:%d:%d %7s", &t.year, &t.month, &t.day,
+                &t.hour, &t.minute, &t.second, ampm);
+    if ((ampm[0] == 'p' || ampm[0] == 'P') && t.hour < 12)
+        t.hour += 12;
+    else if ((ampm[0] == 'a' || ampm[0] == 'A') && t.hour == 12)
+        t.hour = 0;
+    return t;
 }
 
 // ---------------------------------------------------------------- DateAndTime

@@ -31,6 +31,11 @@ struct NvCalendarTime {
 // for a count outside 0001-01-01 to 9999-12-31 (also NaN and infinities).
 std::optional<NvCalendarTime> calendarTime(double dayCount);
 
+// The text form of a "bcdatetime" value, "yyyy/mm/dd hh:nn:ss am/pm", and
+// back; fields the text lacks keep 1899-12-30 00:00:00.
+std::string bcDateTimeText(const NvCalendarTime& t);
+NvCalendarTime bcDateTimeOf(std::string_view text);
+
 // Shortest general form with up to 15 significant digits ("%.15g"), always
 // with "." as the decimal point whatever the process locale.
 std::string formatGeneral(double value);
