@@ -364,8 +364,7 @@ struct SyncSlot {
 };
 } // namespace
 
-nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
-                                          std::vector<Vb> vbs) {
+nvsnmp::Job NvSNMPRequest::makeJob(nvsnmp::Command command, bool write, std::vector<Vb> vbs) const {
     nvsnmp::Job job;
     job.id = nvsnmp::nextJobId();
     job.target = buildTarget(write);
@@ -374,6 +373,12 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
     job.contextName = contextName;
     job.contextEngineId = contextEngineId;
     job.vbs = std::move(vbs);
+    return job;
+}
+
+nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
+                                          std::vector<Vb> vbs) {
+    nvsnmp::Job job = makeJob(command, write, std::move(vbs));
 
     SyncSlot slot;
     eventProcessor.expect(
@@ -400,14 +405,7 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
 
 void NvSNMPRequest::sendAsync(nvsnmp::Command command, bool write, std::vector<Vb> vbs,
                               Ticket ticket) {
-    nvsnmp::Job job;
-    job.id = nvsnmp::nextJobId();
-    job.target = buildTarget(write);
-    job.command = command;
-    job.securityLevel = securityLevel;
-    job.contextName = contextName;
-    job.contextEngineId = contextEngineId;
-    job.vbs = std::move(vbs);
+    nvsnmp::Job job = makeJob(command, write, std::move(vbs));
     outstanding_[job.id] = ticket;
     eventProcessor.expect(job.id, &NvSNMPRequest::onCompletion, this);
     ++pending;

@@ -95,6 +95,8 @@ private:
     // was stored, End when the walk is over; `code` may be changed to 0 (v1
     // end of walk) and is left otherwise.
     ReadOutcome readResponse(int& code, const std::vector<nvsnmp::Vb>& vbs);
+    // One job of this request's target, security level and context.
+    nvsnmp::Job makeJob(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs) const;
     nvsnmp::Result sendAndWait(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs);
     void sendAsync(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs, Ticket ticket);
     nvsnmp::Command readCommand(bool first) const;
