@@ -3,92 +3,35 @@
 // platform), against net-snmp's snmptable -CB on the same agent and table.
 // Prints the medians, their ratio (target <= 1.1) and the longest time the
 // event loop did not run during the binding's walks (target <= 50 ms).
-#include "AgentProcess.h"
+#include "BenchSupport.h"
 #include "KxSimAgent.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+using namespace kxbench;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int kRows = 1000;
-
-#define ENTRY "1.3.6.1.4.1.99321.99.1.1.1."
-const NvSNMPVarDesc kEntries[] = {
-    {ENTRY "1", "Entry Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {ENTRY "2", "Entry VLAN", SYNTAX_INTEGER, ACCESS_READONLY},
-    {ENTRY "3", "Entry MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
-    {ENTRY "4", "Entry Port", SYNTAX_INTEGER, ACCESS_READONLY},
-    {ENTRY "5", "Entry Status", SYNTAX_INTEGER, ACCESS_READONLY},
-    {ENTRY "6", "Entry Age", SYNTAX_TIMETICKS, ACCESS_READONLY},
-    {ENTRY "7", "Entry Hits", SYNTAX_COUNTER, ACCESS_READONLY},
-    {ENTRY "8", "Entry Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {nullptr, nullptr, 0, 0},
-};
-
-double ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// Processor time (user and system) so far, of this process or of its waited-for
-// children: unlike wall time it hardly depends on the machine's other load.
-double cpuMs(int who) {
-    rusage u{};
-    ::getrusage(who, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-struct Sample {
-    double wall = 0, cpu = 0;
-};
-
-double median(const std::vector<Sample>& samples, double Sample::*field) {
-    std::vector<double> v;
-    for (const Sample& s : samples)
-        v.push_back(s.*field);
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// One walk into the view. With `stallMs`, a 2 ms probe timer runs beside it
-// and `stallMs` gets the longest gap between two turns of the event loop
-// beyond the probe's interval; the timed runs go without the probe, whose
-// wake-ups would cost the walk time of their own.
+// One walk into the view. With `stallMs`, the stall probe runs beside it; the
+// timed runs go without it, whose wake-ups would cost the walk time of their own.
 Sample bindingWalk(QTreeWidget& view, double* stallMs) {
     NvSNMPRequest2Edits binding(view.window());
-    binding.request.varList.assign(NvSNMPVarList(kEntries, MVT_FMV, 1));
+    binding.request.varList.assign(NvSNMPVarList(kEntryTable, MVT_FMV, 1));
     binding.attachListView(&view);
 
-    QElapsedTimer probeClock;
-    qint64 last = 0, worst = 0;
-    constexpr int kProbeMs = 2;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(kProbeMs);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = probeClock.nsecsElapsed();
-        worst = std::max(worst, now - last);
-        last = now;
-    });
-    probeClock.start();
+    StallProbe probe;
     if (stallMs)
         probe.start();
 
@@ -106,56 +49,7 @@ Sample bindingWalk(QTreeWidget& view, double* stallMs) {
         std::exit(1);
     }
     if (stallMs)
-        *stallMs = std::max(0.0, static_cast<double>(worst) / 1e6 - kProbeMs);
-    return {ms(elapsed), cpu};
-}
-
-// The same walk with the request alone, to tell the binding's share.
-struct Walk {
-    NvSNMPRequest request;
-    int rows = 0;
-    bool finished = false;
-};
-
-void step(void* context, NvSNMPError* e, NvSNMPVarList*) {
-    auto* w = static_cast<Walk*>(context);
-    if (e->done) {
-        w->finished = true;
-        return;
-    }
-    ++w->rows;
-    w->request.getStepAsync(&step, context, false);
-}
-
-Sample requestWalk() {
-    Walk w;
-    w.request.varList.assign(NvSNMPVarList(kEntries, MVT_FMV, 1));
-    const double cpu0 = cpuMs(RUSAGE_SELF);
-    const auto start = Clock::now();
-    w.request.getStepAsync(&step, &w, true);
-    while (!w.finished)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const auto elapsed = Clock::now() - start;
-    const double cpu = cpuMs(RUSAGE_SELF) - cpu0;
-    if (w.rows != kRows) {
-        std::fprintf(stderr, "request walk: %d rows\n", w.rows);
-        std::exit(1);
-    }
-    return {ms(elapsed), cpu};
-}
-
-Sample timed(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    std::string out;
-    const double cpu0 = cpuMs(RUSAGE_CHILDREN);
-    const auto start = Clock::now();
-    const int rc = kxtest::runCommand(argv, &out, env);
-    const auto elapsed = Clock::now() - start;
-    const double cpu = cpuMs(RUSAGE_CHILDREN) - cpu0;
-    const long lines = std::count(out.begin(), out.end(), '\n');
-    if (rc != 0 || lines != kRows) {
-        std::fprintf(stderr, "%s: exit %d, %ld lines\n", argv[0].c_str(), rc, lines);
-        std::exit(1);
-    }
+        *stallMs = probe.worstMs();
     return {ms(elapsed), cpu};
 }
 
@@ -175,20 +69,8 @@ int main(int argc, char** argv) {
     sessionDevice.port = static_cast<std::uint16_t>(sim.port());
     sessionSecurity.version = 1; // SNMPv2c, as snmptable below
 
-    const std::vector<std::string> snmptable = {"snmptable",
-                                                "-v2c",
-                                                "-c",
-                                                "tansel",
-                                                "-CB",
-                                                "-CH",
-                                                "-Cf",
-                                                "\t",
-                                                "127.0.0.1:" + std::to_string(sim.port()),
-                                                "KX-BENCH-MIB::kxEntryTable"};
-    const std::vector<std::string> toolEnv = {
-        "MIBDIRS=" + std::string(KX_BENCH_MIBS), "MIBS=KX-BENCH-MIB",
-        "SNMP_PERSISTENT_DIR=" + (state.path() / "tools").string(),
-        "SNMPCONFPATH=" + (state.path() / "tools").string()};
+    const std::vector<std::string> snmptable = snmptableCommand(sim.port());
+    const std::vector<std::string> toolEnv = toolEnvironment(state.path());
 
     QWidget window;
     window.resize(900, 600);
@@ -200,13 +82,13 @@ int main(int argc, char** argv) {
     // falls on both alike.
     double stall = 0, worstStall = 0;
     bindingWalk(*view, nullptr);
-    timed(snmptable, toolEnv);
+    timedCommand(snmptable, toolEnv);
     requestWalk();
     std::vector<Sample> walks, bare, tool;
     for (int i = 0; i < runs; ++i) {
         walks.push_back(bindingWalk(*view, nullptr));
         bare.push_back(requestWalk());
-        tool.push_back(timed(snmptable, toolEnv));
+        tool.push_back(timedCommand(snmptable, toolEnv));
     }
     for (int i = 0; i < runs; ++i) {
         bindingWalk(*view, &stall);

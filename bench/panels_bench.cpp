@@ -4,6 +4,7 @@
 // the peak resident set size.
 //
 // usage: kx_panels_bench [runs=5] [idle-seconds=60]
+#include "BenchSupport.h"
 #include "KxSimAgent.h"
 #include "app/MainForm.h"
 #include "frontpanel/TPanelView.h"
@@ -25,19 +26,10 @@
 #include <fstream>
 #include <vector>
 
+using kxbench::cpuMs;
+using kxbench::median;
+
 namespace {
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 bool allLit(const TMainForm& form) {
     if (form.panels.size() != 12)
@@ -101,14 +93,14 @@ int main(int argc, char** argv) {
             leds +=
                 static_cast<int>(qobject_cast<TPanelView*>(w)->ledBinding()->board().leds.size());
         const long long repaintsBefore = TLedShape::repaintCount();
-        const double cpu0 = cpuSeconds();
+        const double cpu0 = cpuMs(RUSAGE_SELF) / 1e3;
         QElapsedTimer t;
         t.start();
         QEventLoop idle;
         QTimer::singleShot(idleSeconds * 1000, &idle, &QEventLoop::quit);
         idle.exec();
         const double wall = double(t.elapsed()) / 1000.0;
-        const double cpu = cpuSeconds() - cpu0;
+        const double cpu = cpuMs(RUSAGE_SELF) / 1e3 - cpu0;
         const long long repaints = TLedShape::repaintCount() - repaintsBefore;
         const double paintSteps = wall * 1000.0 / 60.0 * leds;
         std::printf("idle polling and blinking over %.0f s, %d LEDs: CPU %.2f s = %.2f %% of one "
