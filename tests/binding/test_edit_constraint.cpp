@@ -1,6 +1,7 @@
 // Edit constraints on real edits driven by keystrokes and focus changes: the
 // typing filter, the exit check with its messages, auto-advance and exit
 // characters, placeholders, and the edit's own handlers kept and rejecting.
+#include "RaisedCode.h"
 #include "RecordingPlatform.h"
 #include "binding/NvEditConstraint.h"
 #include "snmp/NvErrors.h"
@@ -54,14 +55,7 @@ protected:
     std::unique_ptr<NvEditConstraint> constraint_;
 };
 
-int codeOf(auto&& call) {
-    try {
-        call();
-    } catch (const NvException& e) {
-        return e.code();
-    }
-    return 0;
-}
+using kxtest::codeOf;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // moved into controls and back for every kind of binding, partial data, bit
 // maps, several edits per value, handler wrapping and the binding errors.
 #include "AgentProcess.h"
+#include "RaisedCode.h"
 #include "RecordingPlatform.h"
 #include "binding/NvOptionControls.h"
 #include "binding/NvOptionList.h"
@@ -54,14 +55,7 @@ struct OwnHandler {
     void operator()(QWidget*) const { ++*calls; }
 };
 
-int codeOf(auto&& call) {
-    try {
-        call();
-    } catch (const NvException& e) {
-        return e.code();
-    }
-    return 0;
-}
+using kxtest::codeOf;
 
 class Request2EditsTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Raw forms of value texts: round trips per syntax, partial data at byte
 // offsets, bit maps in port-list order, and values shown in several edits.
+#include "RaisedCode.h"
 #include "binding/NvRawValue.h"
 #include "snmp/NvErrors.h"
 
@@ -11,14 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-int codeOf(auto&& call) {
-    try {
-        call();
-    } catch (const NvException& e) {
-        return e.code();
-    }
-    return 0;
-}
+using kxtest::codeOf;
 
 std::string bytes(std::initializer_list<int> values) {
     std::string s;

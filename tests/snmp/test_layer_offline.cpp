@@ -1,6 +1,7 @@
 // The parts of the SNMP layer that need no agent: the boots counter file,
 // variable lists, value and index conversions, the end-of-column rule.
 #include "AgentProcess.h"
+#include "RaisedCode.h"
 #include "binding/NvOptionList.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSNMPRequest.h"
@@ -22,14 +23,7 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-int codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const NvException& e) {
-        return e.code();
-    }
-    return 0;
-}
+using kxtest::codeOf;
 
 // ---------------------------------------------------------------------------
 // Boots counter and session start

@@ -1,5 +1,6 @@
 // Requests against net-snmp's snmpd on 127.0.0.1.
 #include "AgentProcess.h"
+#include "RaisedCode.h"
 #include "SnmpdAgent.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSNMPRequest.h"
@@ -23,14 +24,7 @@ namespace {
 
 using kxtest::SnmpdAgent;
 
-int codeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const NvException& e) {
-        return e.code();
-    }
-    return 0;
-}
+using kxtest::codeOf;
 
 class SnmpdRequests : public ::testing::Test {
 protected:
