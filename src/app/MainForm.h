@@ -4,6 +4,7 @@
 
 #include "app/MenuCatalogue.h"
 #include "frontpanel/TPanelView.h"
+#include "panels/PanelContext.h"
 #include "snmp/NvCommandLine.h"
 
 #include <QList>
@@ -64,6 +65,8 @@ public:
 
     bool largeFonts() const { return largeFonts_; }
     double scaleFactor() const { return scaleFactor_; }
+    // What the generic windows of this session take from it.
+    PanelContext panelContext() { return {addressText(), scaleFactor_, this}; }
 
     // What start-up was given (pass-on texts, "given" flags, per-device file).
     const NvCommandLine& startup() const { return *startup_; }

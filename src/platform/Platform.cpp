@@ -40,8 +40,9 @@ std::string withPlainSections(const QByteArray& text) {
     return lines.join('\n').toStdString();
 }
 
-QString boxTitle() {
-    return QGuiApplication::applicationDisplayName();
+QString& boxTitle() {
+    static QString title;
+    return title;
 }
 
 class DesktopPlatform : public Platform {
@@ -107,6 +108,10 @@ Platform& platform() {
 
 void setPlatform(Platform* replacement) {
     current = replacement ? replacement : &desktopPlatform;
+}
+
+void setMessageBoxTitle(const QString& title) {
+    boxTitle() = title;
 }
 
 IniRegistry IniRegistry::fromFile(const QString& fileName) {

@@ -39,6 +39,9 @@ Platform& platform();
 // nullptr restores the desktop platform. The caller keeps ownership.
 void setPlatform(Platform* replacement);
 
+// The title of the desktop platform's message boxes.
+void setMessageBoxTitle(const QString& title);
+
 // The registry as a read-only INI file: one section per key (its path
 // without the leading "\"), one entry per value. Keys and values match
 // without regard to case.

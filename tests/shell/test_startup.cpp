@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -219,4 +220,23 @@ TEST_F(Startup, ClosingTheMainWindowEndsTheProcessCleanly) {
     EXPECT_EQ(mainForm(), nullptr);
     EXPECT_EQ(form1(), nullptr);
     EXPECT_TRUE(platform_.errors.isEmpty());
+}
+
+// The X11 platform appends the application's display name to every caption;
+// the program sets none, so captions are exactly what the windows set. Its
+// message boxes keep their title.
+TEST_F(Startup, CaptionsAreWhatTheWindowsSetAndMessageBoxesKeepTheirTitle) {
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+    setPlatform(nullptr); // the desktop platform
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        box->accept();
+    });
+    platform().message(nullptr, "Some text");
+    setPlatform(&platform_);
+    EXPECT_EQ(title, "KX-7180");
 }
