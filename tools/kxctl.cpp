@@ -8,7 +8,8 @@
 // Options before the command: --timeout (hundredths of a second), --retries,
 // --port (the agent's UDP port, for any version; the module's /t counts for
 // SNMPv3 only), --state-dir (folder of the engine boots counter file;
-// default: the current folder).
+// default: the manager's, $XDG_STATE_HOME/crestline or
+// ~/.local/state/crestline).
 #include "CatalogueCommands.h"
 #include "snmp/NvCommandLine.h"
 #include "snmp/NvErrors.h"
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
         if (command == "list")
             return runCatalogueList(rest);
 
-        startSnmpSession(stateDir);
+        startSnmpSession(stateDir.empty() ? userStateFolder() : stateDir);
         // The per-device folder comes from the registry once that exists.
         NvCommandLine commandLine("");
         commandLine.parse(switches);

@@ -74,8 +74,9 @@ void TMainForm::construct(const QStringList& arguments) {
     // A3
     setClientSize(kStartWidth, kClientHeight);
 
-    // A4: the engine boots counter file lies in the working folder.
-    startSnmpSession("");
+    // A4: the engine boots counter file lies in the per-user state folder,
+    // never in the working folder.
+    startSnmpSession(userStateFolder());
 
     // A5
     sessionSecurity.version = 0;

@@ -6,6 +6,8 @@
 #include "snmp/NvSNMPRequest.h"
 #include "snmp/NvSession.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -244,6 +246,35 @@ TEST_F(KxSim, KxctlGetWalkSetAndFailures) {
     EXPECT_EQ(rc, 1);
     out = kxctl(with({"frobnicate"}), &rc);
     EXPECT_EQ(rc, 2);
+}
+
+// kxctl keeps its boots counter where the manager does, unless told.
+TEST_F(KxSim, KxctlBootCounterGoesToTheStateFolder) {
+    kxtest::TempDir dir("kxctl-state");
+    const std::string xdg = (dir.path() / "xdg").string();
+    const std::string chosen = (dir.path() / "chosen").string();
+    std::filesystem::create_directories(chosen);
+    auto counter = [](const std::string& folder) {
+        std::ifstream in(folder + "/" + kBootCounterFileName);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    const std::vector<std::string> get = {std::string(KX_BINARY_DIR) + "/tools/kxctl",
+                                          "/I127.0.0.1",
+                                          "/v1",
+                                          "--port",
+                                          std::to_string(sim_->port()),
+                                          "get",
+                                          column(1) + ".1"};
+    const std::vector<std::string> env = {"XDG_STATE_HOME=" + xdg};
+    std::vector<std::string> withDir = get;
+    withDir.insert(withDir.begin() + 1, {"--state-dir", chosen});
+    EXPECT_EQ(kxtest::runCommand(get, nullptr, env), 0);
+    EXPECT_EQ(kxtest::runCommand(get, nullptr, env), 0);
+    EXPECT_EQ(kxtest::runCommand(withDir, nullptr, env), 0);
+    EXPECT_EQ(counter(xdg + "/crestline"), "NvSNMP_PP_Application 2");
+    EXPECT_EQ(counter(chosen), "NvSNMP_PP_Application 1");
 }
 
 } // namespace
