@@ -89,6 +89,21 @@ TEST_F(Startup, DesignAndState) {
     EXPECT_TRUE(form.panels.isEmpty());
 }
 
+// The engine boots counter lies in the per-user state folder, never in the
+// working folder (the fixture's temporary folder here).
+TEST_F(Startup, BootCounterLiesInTheUserStateFolder) {
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(dir_.string() + "/state"));
+    for (int start = 0; start < 2; ++start)
+        TMainForm form({"/I10.1.1.1"});
+    qputenv("XDG_STATE_HOME", stateHome);
+    std::ifstream in(dir_ / "state" / "crestline" / kBootCounterFileName);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "NvSNMP_PP_Application 2");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / kBootCounterFileName));
+}
+
 TEST(ScreenScaling, FromLogicalDpi) {
     const struct {
         double dpi;
