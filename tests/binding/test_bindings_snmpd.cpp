@@ -102,13 +102,14 @@ TEST_F(BindingOnSnmpd, AnInvalidVariableIsNeverSent) {
         EXPECT_EQ(traps->currentText(), "disabled");
 
         setOnAgent(kAuthTraps, "1");
-        NvSNMPVar& excluded = binding.request.varList.item(AuthTraps);
-        const std::int32_t saved = excluded.access;
-        excluded.access |= ACCESS_INVALID;
+        std::int32_t& access = binding.request.varList.item(AuthTraps).access;
+        const std::int32_t saved = access;
+        access |= ACCESS_INVALID;
         contact->setCurrentIndex(-1);
         binding.set(true, true);
         ASSERT_TRUE(settle(binding));
-        excluded.access = saved;
+        // The set put its copy of the list back: the variable is another object.
+        binding.request.varList.item(AuthTraps).access = saved;
         EXPECT_EQ(agentValue(kAuthTraps), "1");
         EXPECT_EQ(agentValue("1.3.6.1.2.1.1.4.0"), "\"admin\"");
     }
