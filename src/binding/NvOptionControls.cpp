@@ -21,6 +21,8 @@ void fillComboBox(const NvOptionList& list, QComboBox* combo) {
     combo->clear();
     for (int i = 0; i < list.count(); ++i)
         combo->addItem(qtext(list.item(i).text));
+    // Qt selects the first item added; nothing is chosen until a value is read.
+    combo->setCurrentIndex(-1);
 }
 
 void fillRadioGroup(const NvOptionList& list, QGroupBox* group) {

@@ -9,7 +9,8 @@ class NvOptionList;
 class QComboBox;
 class QGroupBox;
 
-// Clear the control's items and add every entry's text in list order.
+// Clear the control's items and add every entry's text in list order; no
+// item is selected.
 void fillComboBox(const NvOptionList& list, QComboBox* combo);
 void fillRadioGroup(const NvOptionList& list, QGroupBox* group);
 

@@ -218,13 +218,19 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
     case SYNTAX_COUNTER64:
         putLittle(raw, std::strtoull(std::string(text).c_str(), nullptr, 10), 8);
         break;
+    // A number or date without text is the empty string, as it was read; not
+    // made-up bytes.
     case SYNTAX_DOUBLE:
-        return doubleBytes(doubleOf(text));
+        return text.empty() ? std::string() : doubleBytes(doubleOf(text));
     case SYNTAX_DATETIME: {
+        if (text.empty())
+            return {};
         const NvDateTime::Octets octets = NvDateTime(text).toOctets();
         return std::string(octets.begin(), octets.end());
     }
     case SYNTAX_BCDATETIME: {
+        if (text.empty())
+            return {};
         const NvCalendarTime t = bcDateTimeOf(text);
         return doubleBytes(dayCount(t.year, t.month, t.day, t.hour, t.minute, t.second));
     }
@@ -495,9 +501,12 @@ std::string joinEdits(const std::vector<std::string>& texts, std::uint32_t synta
         return dotted(4);
     case SYNTAX_TIMETICKS: {
         need(5);
-        const long long t = number(0) * 8640000 + number(1) * 360000 + number(2) * 6000 +
-                            number(3) * 100 + number(4);
-        return timeTicksText(static_cast<std::uint32_t>(t));
+        // Read as one time-ticks text, so that a part or a sum beyond the
+        // tick count is refused there rather than wrapped.
+        const std::string text = decimal(number(0)) + " days, " + decimal(number(1)) + ":" +
+                                 decimal(number(2)) + ":" + decimal(number(3)) + "." +
+                                 decimal(number(4));
+        return timeTicksText(timeTicksOf(text));
     }
     case SYNTAX_DATETIME: {
         need(10);

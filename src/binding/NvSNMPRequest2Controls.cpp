@@ -112,6 +112,7 @@ void NvSNMPRequest2Controls::get() {
     } catch (...) {
         busy = false;
         getFinished();
+        getFailed();
         throw;
     }
     busy = false;
@@ -129,6 +130,7 @@ void NvSNMPRequest2Controls::getCompleted(void* context, NvSNMPError* result, Nv
 void NvSNMPRequest2Controls::failGet(const NvSNMPError& result) {
     busy = false;
     getFinished();
+    getFailed();
     reportGetError(result);
     if (onGetDone)
         onGetDone(this, result);
@@ -178,8 +180,11 @@ std::string NvSNMPRequest2Controls::setIndexMap(const std::string& indexMap) con
         return indexMap;
     std::vector<int> listed;
     if (indexMap.empty()) {
+        // A listed variable is sent even when marked invalid: list only the
+        // ones the set would send anyway.
         for (int i = 0; i < request.varList.count(); ++i)
-            listed.push_back(i);
+            if (!(request.varList.item(i).access & ACCESS_INVALID))
+                listed.push_back(i);
     } else {
         NvNumList<std::int32_t> numbers;
         numbers.setDelimiter(',');

@@ -67,6 +67,8 @@ protected:
     virtual void afterSet() {}
     // Every get ends here, done or failed, after the steps above.
     virtual void getFinished() {}
+    // A get failed: the values shown were not read by it.
+    virtual void getFailed() {}
 
     // collectValues names here the variables it found nothing to send for;
     // the set then leaves them out.

@@ -72,6 +72,10 @@ void setControlText(QWidget* control, const std::string& text) {
         raiseCode(-521);
 }
 
+bool requiresParts(std::uint32_t syntax) {
+    return syntax == SYNTAX_IPADDRESS || syntax == SYNTAX_NSAPADDR || syntax == SYNTAX_OBJECTID;
+}
+
 bool isBooleanSyntax(std::uint32_t syntax) {
     return syntax == SYNTAX_BOOLEAN || syntax == SYNTAX_BOOL8 || syntax == SYNTAX_BOOL16;
 }
@@ -168,12 +172,19 @@ const NvOptionList* NvSNMPRequest2Edits::effectiveList(const Binding& binding) c
 void NvSNMPRequest2Edits::bindEdits(int variable, std::string_view format,
                                     const std::vector<QLineEdit*>& edits) {
     const NvSNMPVar& var = variableAt(variable);
-    bindPartialEdits(variable, 0, var.syntax, nullptr, format, edits);
+    bindEditsAt(variable, 0, var.syntax, nullptr, format, edits);
 }
 
 void NvSNMPRequest2Edits::bindPartialEdits(int variable, int byteOffset, std::uint32_t syntax,
                                            const NvOptionList* optionList, std::string_view format,
                                            const std::vector<QLineEdit*>& edits) {
+    bindEditsAt(variable, byteOffset, syntax, optionList, format, edits).partial = true;
+}
+
+NvSNMPRequest2Edits::Binding&
+NvSNMPRequest2Edits::bindEditsAt(int variable, int byteOffset, std::uint32_t syntax,
+                                 const NvOptionList* optionList, std::string_view format,
+                                 const std::vector<QLineEdit*>& edits) {
     variableAt(variable);
     nvraw::partWidth(syntax); // -511 for a code that is no syntax
     const std::size_t count = conversionCount(format);
@@ -182,8 +193,10 @@ void NvSNMPRequest2Edits::bindPartialEdits(int variable, int byteOffset, std::ui
     const std::vector<QLineEdit*> bound(edits.begin(), edits.begin() + static_cast<long>(count));
     constraint_.attachAll(format, bound);
     Binding& binding = addBinding(variable, byteOffset, syntax, optionList);
+    binding.partial = count > 1;
     for (QLineEdit* edit : bound)
         wrapHandler(binding, edit);
+    return binding;
 }
 
 void NvSNMPRequest2Edits::bindComboBox(int variable, QComboBox* combo) {
@@ -195,6 +208,7 @@ void NvSNMPRequest2Edits::bindPartialComboBox(int variable, int byteOffset, std:
                                               const NvOptionList* optionList, QComboBox* combo) {
     combo->setEditable(false);
     bindControls(variable, byteOffset, syntax, optionList, combo);
+    bindings_.back()->partial = true;
 }
 
 void NvSNMPRequest2Edits::bindControl(int variable, QWidget* control) {
@@ -223,6 +237,7 @@ void NvSNMPRequest2Edits::bindCheckBoxList(int variable, std::string_view bitLis
         std::count(boxes.begin(), boxes.begin() + bits.count(), nullptr) > 0)
         raiseCode(-522);
     Binding& binding = addBinding(variable, 0, var.syntax, nullptr);
+    binding.partial = true;
     binding.bitIndexes = bits.items();
     for (int i = 0; i < bits.count(); ++i)
         wrapHandler(binding, boxes[static_cast<std::size_t>(i)]);
@@ -250,6 +265,7 @@ void NvSNMPRequest2Edits::bindControls(int variable, int byteOffset, std::uint32
             fillRadioGroup(*list, static_cast<QGroupBox*>(control));
     }
     Binding& binding = addBinding(variable, byteOffset, syntax, optionList);
+    binding.partial = byteOffset != 0 || syntax != var.syntax;
     wrapHandler(binding, control);
     if (secondControl)
         wrapHandler(binding, secondControl);
@@ -458,9 +474,21 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
     case Kind::Other:
         raiseCode(-521);
     }
+    if (!b.partial) {
+        // A value that was never obtained is not sent as made up from its
+        // placeholder.
+        if (isPlaceholderText(t))
+            return false;
+        raw.clear();
+    }
     if (list)
         t = list->textToValue(t);
-    nvraw::putPart(raw, b.byteOffset, nvraw::toRaw(t, b.syntax));
+    std::string part = nvraw::toRaw(t, b.syntax);
+    // An address or an object identifier needs its parts: an emptied one has
+    // no value to send.
+    if (!b.partial && part.empty() && requiresParts(b.syntax))
+        raiseCode(-518);
+    nvraw::putPart(raw, b.byteOffset, part);
     return true;
 }
 
@@ -545,6 +573,17 @@ void NvSNMPRequest2Edits::showPendingRows() {
     sincePaint_.restart();
 }
 
+// Option boxes show no choice that was not read.
+void NvSNMPRequest2Edits::getFailed() {
+    for (const auto& binding : bindings_) {
+        QWidget* first = binding->controls.empty() ? nullptr : binding->controls[0].data();
+        if (auto* combo = qobject_cast<QComboBox*>(first))
+            combo->setCurrentIndex(-1);
+        else if (auto* group = qobject_cast<QGroupBox*>(first))
+            setRadioGroupIndex(group, -1);
+    }
+}
+
 void NvSNMPRequest2Edits::getFinished() {
     if (!listView_)
         return;
@@ -588,8 +627,9 @@ void NvSNMPRequest2Edits::showRow() {
 }
 
 void NvSNMPRequest2Edits::collectValues() {
-    // Values keep what was read, so that the parts and bits no control covers
-    // go back unchanged; placeholders of values not obtained are not sent on.
+    // Values keep what was read, so that the parts and bits a partial binding
+    // does not cover go back unchanged (a whole-value binding replaces its
+    // value); placeholders of values not obtained are not sent on.
     for (int i = 0; i < request.varList.count(); ++i) {
         std::string& value = request.varList.item(i).value;
         if (isPlaceholderText(value))

@@ -103,6 +103,7 @@ protected:
     void showRow() override;
     void afterGet() override;
     void getFinished() override;
+    void getFailed() override;
     // Slot 8: the list view's selection changed.
     virtual void selectionChanged(QTreeWidgetItem* item, bool selected);
 
@@ -112,6 +113,10 @@ private:
         int byteOffset = 0;
         std::uint32_t syntax = 0;
         const NvOptionList* optionList = nullptr;
+        // Covers part of the value (bytes at an offset, bits, several edits):
+        // a write merges it into the value read last. A binding of the whole
+        // value replaces it.
+        bool partial = false;
         std::vector<int> bitIndexes;
         std::vector<QPointer<QWidget>> controls;
         std::vector<NvHandler> savedHandlers;
@@ -119,12 +124,16 @@ private:
 
     Binding& addBinding(int variable, int byteOffset, std::uint32_t syntax,
                         const NvOptionList* optionList);
+    Binding& bindEditsAt(int variable, int byteOffset, std::uint32_t syntax,
+                         const NvOptionList* optionList, std::string_view format,
+                         const std::vector<QLineEdit*>& edits);
     void wrapHandler(Binding& binding, QWidget* control);
     const NvOptionList* effectiveList(const Binding& binding) const;
     NvSNMPVar& variableAt(int index);
     void valueToControls(const Binding& binding);
     // Reads a binding's controls into the raw value; false when there is
-    // nothing to send (a list control with nothing selected).
+    // nothing to send (a list control with nothing selected, a whole value
+    // that still shows a placeholder).
     bool controlsToRaw(const Binding& binding, std::string& raw);
     void buildColumns();
     void copySelectedRow();

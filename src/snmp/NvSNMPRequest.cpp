@@ -79,11 +79,15 @@ long long leadingNumber(const std::string& text) {
 }
 
 std::uint32_t timeTicksOf(const std::string& text) {
-    auto numberIn = [&](size_t from, size_t to) {
-        return static_cast<unsigned long long>(
-            std::llabs(leadingNumber(text.substr(from, to - from))));
+    // Every part and the sum must fit the 32-bit tick count: a negative or
+    // larger number is no time-ticks value (-518), never a wrapped one.
+    std::uint64_t total = 0;
+    auto add = [&](size_t from, size_t to, std::uint64_t unit) {
+        const long long n = leadingNumber(text.substr(from, to - from));
+        if (n < 0 || static_cast<std::uint64_t>(n) > (UINT32_MAX - total) / unit)
+            raiseCode(-518);
+        total += static_cast<std::uint64_t>(n) * unit;
     };
-    unsigned long long total = 0;
     size_t pos = 0;
     size_t word = text.find("days");
     size_t wordLen = 4;
@@ -92,7 +96,7 @@ std::uint32_t timeTicksOf(const std::string& text) {
         wordLen = 3;
     }
     if (word != std::string::npos) {
-        total += numberIn(0, word) * 8640000ULL;
+        add(0, word, 8640000);
         pos = word + wordLen;
     }
     size_t comma = text.find(',', pos);
@@ -100,16 +104,16 @@ std::uint32_t timeTicksOf(const std::string& text) {
         pos = comma + 1;
     size_t c1 = text.find(':', pos);
     if (c1 != std::string::npos) {
-        total += numberIn(pos, c1) * 360000ULL;
+        add(pos, c1, 360000);
         pos = c1 + 1;
         size_t c2 = text.find(':', pos);
         if (c2 != std::string::npos) {
-            total += numberIn(pos, c2) * 6000ULL;
+            add(pos, c2, 6000);
             pos = c2 + 1;
             size_t dot = text.find('.', pos);
             if (dot != std::string::npos) {
-                total += numberIn(pos, dot) * 100ULL;
-                total += numberIn(dot + 1, text.size());
+                add(pos, dot, 100);
+                add(dot + 1, text.size(), 1);
             }
         }
     }
@@ -171,6 +175,11 @@ std::string dateTimeText(const std::string& octets) {
 std::string dateTimeOctets(const std::string& text) {
     NvDateTime::Octets o = NvDateTime(text).toOctets();
     return std::string(reinterpret_cast<const char*>(o.data()), o.size());
+}
+
+// Numbers and dates carried in an OCTET STRING.
+bool isNumberInOctets(std::uint32_t syntax) {
+    return syntax == SYNTAX_DOUBLE || syntax == SYNTAX_DATETIME || syntax == SYNTAX_BCDATETIME;
 }
 
 bool isTableKind(int kind) {
@@ -616,6 +625,9 @@ void NvSNMPRequest::storeValue(int i, const Vb& vb) {
     NvSNMPVar& v = varList.item(i);
     bool exception = vb.type == tag::Null || vb.type == tag::NoSuchObject ||
                      vb.type == tag::NoSuchInstance || vb.type == tag::EndOfMibView;
+    // An empty string holds no number or date: shown as a value not obtained.
+    if (vb.bytes.empty() && isNumberInOctets(v.syntax))
+        exception = true;
     std::uint64_t unsignedValue =
         vb.type == tag::Counter64 ? vb.counter64 : static_cast<std::uint64_t>(vb.number);
     std::string text;
@@ -684,6 +696,13 @@ void NvSNMPRequest::storeValue(int i, const Vb& vb) {
 void NvSNMPRequest::loadValue(int i, Vb& vb) {
     const NvSNMPVar& v = varList.item(i);
     std::string text = v.optionList ? v.optionList->textToValue(v.value) : v.value;
+    // Such a value read as the empty string goes back as one, not as made-up
+    // bytes.
+    if (isNumberInOctets(v.syntax) && (text.empty() || text == kNullText)) {
+        vb.type = tag::OctetString;
+        vb.bytes.clear();
+        return;
+    }
     switch (v.syntax) {
     case SYNTAX_BOOLEAN:
         vb.type = tag::Integer;
@@ -998,25 +1017,35 @@ void NvSNMPRequest::computeValue(int i, bool afterRead) {
     if (!expression)
         return;
     double x = numberValue(substituteValues(*expression, false, "$"));
-    long long whole = static_cast<long long>(std::trunc(x));
+    // The truncated result in [low, high) of the syntax's numbers; NaN, an
+    // infinity or a number outside has no value of the syntax (-518).
+    auto whole = [x](double low, double high) {
+        const double t = std::trunc(x);
+        if (!(t >= low && t < high))
+            raiseCode(-518);
+        return t;
+    };
+    constexpr double k2to31 = 2147483648.0, k2to32 = 4294967296.0, k2to64 = 18446744073709551616.0;
     std::string text;
     switch (v.syntax) {
     case SYNTAX_BOOLEAN:
+        if (std::isnan(x))
+            raiseCode(-518);
         text = x != 0 ? "true" : "false";
         break;
     case SYNTAX_INTEGER:
-        text = std::to_string(whole);
+        text = std::to_string(static_cast<std::int32_t>(whole(-k2to31, k2to31)));
         break;
     case SYNTAX_COUNTER:
     case SYNTAX_GUAGE:
     case SYNTAX_UINTEGER:
-        text = std::to_string(static_cast<std::uint32_t>(whole));
+        text = std::to_string(static_cast<std::uint32_t>(whole(0, k2to32)));
         break;
     case SYNTAX_TIMETICKS:
-        text = nvtext::timeTicksText(static_cast<std::uint32_t>(whole));
+        text = nvtext::timeTicksText(static_cast<std::uint32_t>(whole(0, k2to32)));
         break;
     case SYNTAX_COUNTER64:
-        text = std::to_string(static_cast<std::uint64_t>(whole));
+        text = std::to_string(static_cast<std::uint64_t>(whole(0, k2to64)));
         break;
     case SYNTAX_DOUBLE:
         text = doubleText(x);

@@ -45,6 +45,33 @@ const NvSNMPVarDesc kScalars[] = {
 };
 enum { State, Ports, Octets, Name, Ticks, Address, Mode };
 
+// Values a write may replace whole or in part.
+const NvSNMPVarDesc kWhole[] = {
+    {SCALAR "3", "Test Octets", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {SCALAR "8", "Test Object", SYNTAX_OBJECTID, ACCESS_READWRITE},
+    {SCALAR "6", "Test Address", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {nullptr, nullptr, 0, 0},
+};
+enum { WholeOctets, WholeObject, WholeAddress };
+
+// Numbers and dates kept in octet strings, and the same objects as plain
+// octets for reading what the device holds.
+const NvSNMPVarDesc kInOctets[] = {
+    {SCALAR "9", "Test Double", SYNTAX_DOUBLE, ACCESS_READWRITE},
+    {SCALAR "10", "Test Date", SYNTAX_DATETIME, ACCESS_READWRITE},
+    {SCALAR "11", "Test Day Count", SYNTAX_BCDATETIME, ACCESS_READWRITE},
+    {SCALAR "4", "Test Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {nullptr, nullptr, 0, 0},
+};
+const NvSNMPVarDesc kInOctetsRaw[] = {
+    {SCALAR "9", "Test Double", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {SCALAR "10", "Test Date", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {SCALAR "11", "Test Day Count", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {SCALAR "4", "Test Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {nullptr, nullptr, 0, 0},
+};
+enum { InDouble, InDate, InDayCount, InName };
+
 #define ROW "1.3.6.1.4.1.99321.99.2.2.1."
 const NvSNMPVarDesc kRows[] = {
     {ROW "1", "Row Index", SYNTAX_INTEGER, ACCESS_READONLY},
@@ -377,4 +404,154 @@ TEST_F(BindingOnKxSim, FailuresGoToTheStatusLineOrAMessageBox) {
         EXPECT_EQ(QString::fromStdString(e.message()), timeout);
     }
     EXPECT_FALSE(binding.busy);
+}
+
+// An edit of the whole value sends what it holds; a partial edit keeps the
+// bytes it does not cover.
+TEST_F(BindingOnKxSim, WholeValueEditsReplaceTheValueOnTheDevice) {
+    NvSNMPRequest2Edits binding(&window_);
+    binding.asynchronous = false;
+    binding.request.varList.assign(NvSNMPVarList(kWhole, SVT_SV, 0));
+    auto* octets = new QLineEdit(&window_);
+    auto* object = new QLineEdit(&window_);
+    auto* address = new QLineEdit(&window_);
+    binding.bindPartialEdits(WholeOctets, 0, SYNTAX_OCTETSTR, nullptr, "%h", octets);
+    binding.bindEdits(WholeObject, "%s", object);
+    binding.bindEdits(WholeAddress, "%s", address);
+    binding.get();
+    EXPECT_EQ(octets->text(), "112233445566");
+    EXPECT_EQ(object->text(), "1.3.6.1.4.1.99");
+    octets->setText("AABBCCDD");
+    object->setText("1.3");
+    binding.set(true, true);
+    std::vector<std::string> now = device(kWhole);
+    EXPECT_EQ(now[WholeOctets], "AABBCCDD5566");
+    EXPECT_EQ(now[WholeObject], "1.3");
+    EXPECT_EQ(now[WholeAddress], "10.1.2.3");
+
+    binding.unbind(WholeOctets);
+    binding.bindEdits(WholeOctets, "%h", octets);
+    binding.get();
+    EXPECT_EQ(octets->text(), "AABBCCDD5566");
+    octets->setText("AABB");
+    object->setText("1.4");
+    binding.set(true, true);
+    now = device(kWhole);
+    EXPECT_EQ(now[WholeOctets], "AABB");
+    EXPECT_EQ(now[WholeObject], "1.4");
+
+    // An emptied address has no value: nothing is sent.
+    octets->setText("");
+    address->setText("");
+    try {
+        binding.set(true, true);
+        ADD_FAILURE() << "an emptied address was written";
+    } catch (const NvException& e) {
+        EXPECT_EQ(e.code(), -518);
+    }
+    now = device(kWhole);
+    EXPECT_EQ(now[WholeOctets], "AABB");
+    EXPECT_EQ(now[WholeAddress], "10.1.2.3");
+    address->setText("10.1.2.4");
+    binding.set(true, true);
+    now = device(kWhole);
+    EXPECT_EQ(now[WholeOctets], ""); // an emptied string is the empty string
+    EXPECT_EQ(now[WholeAddress], "10.1.2.4");
+}
+
+// An empty string read as a double or a date shows "(NULL)" and is not written
+// back as made-up bytes, whether its edit is left alone, emptied or missing.
+TEST_F(BindingOnKxSim, EmptyStringsHoldNoNumberOrDate) {
+    NvSNMPRequest2Edits binding(&window_);
+    binding.asynchronous = false;
+    binding.request.varList.assign(NvSNMPVarList(kInOctets, SVT_SV, 0));
+    auto* number = new QLineEdit(&window_);
+    auto* date = new QLineEdit(&window_);
+    auto* name = new QLineEdit(&window_);
+    binding.bindEdits(InDouble, "%s", number);
+    binding.bindEdits(InDate, "%s", date);
+    binding.bindEdits(InName, "%s", name);
+    binding.get();
+    EXPECT_EQ(number->text(), "(NULL)");
+    EXPECT_EQ(date->text(), "(NULL)");
+    EXPECT_EQ(binding.request.varList.item(InDayCount).value, "(NULL)");
+
+    number->setText(""); // emptied; the date is left alone, the day count has no edit
+    name->setText("renamed");
+    binding.set(true, true);
+    std::vector<std::string> now = device(kInOctetsRaw);
+    EXPECT_EQ(now[InDouble], "");
+    EXPECT_EQ(now[InDate], "");
+    EXPECT_EQ(now[InDayCount], "");
+    EXPECT_EQ(now[InName], "renamed");
+
+    number->setText("1.5");
+    binding.set(true, true);
+    EXPECT_EQ(device(kInOctetsRaw)[InDouble], "000000000000F83F");
+}
+
+// An option box shows no choice before a value is read, nor after a failed
+// read.
+TEST_F(BindingOnKxSim, OptionBoxesShowNoChoiceUntilAValueIsRead) {
+    for (bool asynchronous : {true, false}) {
+        SCOPED_TRACE(asynchronous ? "asynchronous" : "blocking");
+        NvSNMPRequest2Edits binding(&window_);
+        binding.asynchronous = asynchronous;
+        binding.request.varList.assign(NvSNMPVarList(kScalars, SVT_SV, 0));
+        auto* state = new QComboBox(&window_);
+        auto* level = new QComboBox(&window_);
+        auto* mode = new QGroupBox(&window_);
+        auto* bar = new QStatusBar(&window_);
+        binding.setStatusTarget(bar);
+        binding.bindComboBox(State, state);
+        binding.bindPartialComboBox(Octets, 2, SYNTAX_UINT8, &gLevels, level);
+        binding.bindRadioGroup(Mode, mode);
+        EXPECT_EQ(state->count(), 2);
+        EXPECT_EQ(state->currentIndex(), -1);
+        EXPECT_EQ(level->currentIndex(), -1);
+        EXPECT_EQ(radioGroupIndex(mode), -1);
+
+        binding.get();
+        ASSERT_TRUE(settle(binding));
+        EXPECT_EQ(state->currentText(), "enabled");
+        EXPECT_EQ(level->currentText(), "level-51");
+        EXPECT_EQ(radioGroupText(mode, radioGroupIndex(mode)), "disabled");
+
+        binding.request.port = static_cast<std::uint16_t>(kxtest::freeUdpPort()); // nobody answers
+        binding.request.timeout = 10;
+        binding.request.retries = 0;
+        bool raised = false;
+        try {
+            binding.get();
+        } catch (const NvException&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, !asynchronous);
+        ASSERT_TRUE(settle(binding));
+        EXPECT_EQ(state->currentIndex(), -1);
+        EXPECT_EQ(level->currentIndex(), -1);
+        EXPECT_EQ(radioGroupIndex(mode), -1);
+    }
+}
+
+// An edit that still shows the placeholder of a value the agent did not give
+// has nothing to send: the set writes the other values.
+TEST_F(BindingOnKxSim, AValueNeverReadIsNotWrittenBack) {
+    const NvSNMPVarDesc table[] = {
+        {SCALAR "4", "Test Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+        {SCALAR "99", "Test Missing", SYNTAX_INTEGER, ACCESS_READWRITE},
+        {nullptr, nullptr, 0, 0},
+    };
+    NvSNMPRequest2Edits binding(&window_);
+    binding.asynchronous = false;
+    binding.request.varList.assign(NvSNMPVarList(table, SVT_SV, 0));
+    auto* name = new QLineEdit(&window_);
+    auto* missing = new QLineEdit(&window_);
+    binding.bindEdits(0, "%s", name);
+    binding.bindEdits(1, "%i", missing);
+    binding.get();
+    EXPECT_EQ(missing->text(), "(NULL)");
+    name->setText("renamed");
+    binding.set(true, true);
+    EXPECT_EQ(device(kScalars)[Name], "renamed");
 }

@@ -132,21 +132,50 @@ TEST_F(Request2EditsTest, PartialDataChangesOnlyItsOwnBytes) {
     EXPECT_EQ(codeOf([&] { binding_->valuesToControls(Octets); }), -519);
 }
 
-TEST_F(Request2EditsTest, OneEditOverAStringKeepsTheTailButATextShrinks) {
-    auto* hex = new QLineEdit(&window_);
-    auto* name = new QLineEdit(&window_);
-    binding_->bindEdits(Octets, "%h{l12}", hex);
-    binding_->bindEdits(Name, "%s{l32}", name);
-    value(Octets) = "112233445566";
-    value(Name) = "a long system name";
-    binding_->valuesToControls(-1);
-    EXPECT_EQ(hex->text(), "112233445566");
-    EXPECT_EQ(name->text(), "a long system name");
-    hex->setText("AABBCCDD");
-    name->setText("ab");
-    binding_->controlsToValues(-1);
-    EXPECT_EQ(value(Octets), "AABBCCDD5566");
-    EXPECT_EQ(value(Name), "ab");
+// A binding of the whole value replaces it; one made for part of it (offset
+// and syntax of its own) keeps the bytes it does not cover.
+TEST_F(Request2EditsTest, WholeValueEditsReplaceTheValuePartialOnesMergeIntoIt) {
+    struct Case {
+        int variable;
+        bool partial; // bound with bindPartialEdits at offset 0 in the variable's syntax
+        const char* read;
+        const char* typed;
+        const char* written; // nullptr: raises `code`
+        int code;
+    } cases[] = {
+        {Octets, false, "112233445566", "AABB", "AABB", 0},
+        {Octets, false, "112233445566", "", "", 0},
+        {Octets, true, "112233445566", "AABBCCDD", "AABBCCDD5566", 0},
+        {Name, false, "a long system name", "ab", "ab", 0},
+        {Name, false, "a long system name", "", "", 0},
+        {Object, false, "1.3.6.1.4.1.99", "1.3", "1.3", 0},
+        {Object, false, "1.3.6.1.4.1.99", "1.4", "1.4", 0},
+        {Object, false, "1.3.6.1.4.1.99", "", nullptr, -518},
+        {Address, false, "10.1.2.3", "192.168.0.1", "192.168.0.1", 0},
+        {Address, false, "10.1.2.3", "", nullptr, -518},
+        {Count, false, "42", "7", "7", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(binding_->request.varList.item(c.variable).label) + " " +
+                     (c.partial ? "partial " : "") + "'" + c.typed + "'");
+        auto* edit = new QLineEdit(&window_);
+        const std::uint32_t syntax = binding_->request.varList.item(c.variable).syntax;
+        if (c.partial)
+            binding_->bindPartialEdits(c.variable, 0, syntax, nullptr, "%s", edit);
+        else
+            binding_->bindEdits(c.variable, "%s", edit);
+        value(c.variable) = c.read;
+        binding_->valuesToControls(c.variable);
+        EXPECT_EQ(edit->text().toStdString(), c.read);
+        edit->setText(c.typed);
+        if (c.written) {
+            binding_->controlsToValues(c.variable);
+            EXPECT_EQ(value(c.variable), c.written);
+        } else {
+            EXPECT_EQ(codeOf([&] { binding_->controlsToValues(c.variable); }), c.code);
+        }
+        binding_->unbind(c.variable);
+    }
 }
 
 TEST_F(Request2EditsTest, ValuesInSeveralEdits) {

@@ -1,5 +1,7 @@
+#include "RaisedCode.h"
 #include "binding/NvExpression.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvSNMPRequest.h"
 #include "snmp/NvUtils.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,49 @@ TEST(FormatGeneral, FifteenSignificantDigitsAtMost) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatGeneral(c.value), c.text);
+}
+
+// A computed value is stored in its variable's syntax: a result that has no
+// value there (NaN, an infinity, a number out of range) is refused, never cast.
+TEST(ComputedValues, ResultsOutsideTheSyntaxAreRefused) {
+    struct Case {
+        std::uint32_t syntax;
+        const char* expression;
+        const char* value; // nullptr: -518
+    } cases[] = {
+        {SYNTAX_INTEGER, "7/2", "3"},
+        {SYNTAX_INTEGER, "0-2147483648", "-2147483648"},
+        {SYNTAX_INTEGER, "2147483648", nullptr},
+        {SYNTAX_INTEGER, "0/0", nullptr},
+        {SYNTAX_INTEGER, "1/0", nullptr},
+        {SYNTAX_INTEGER, "0-1/0", nullptr},
+        {SYNTAX_INTEGER, "1e300", nullptr},
+        {SYNTAX_COUNTER, "4294967295", "4294967295"},
+        {SYNTAX_COUNTER, "0-1", nullptr},
+        {SYNTAX_GUAGE, "4294967296", nullptr},
+        {SYNTAX_TIMETICKS, "8640000", "1 day 0:00:00.00"},
+        {SYNTAX_TIMETICKS, "1e300", nullptr},
+        {SYNTAX_COUNTER64, "18446744073709549568", "18446744073709549568"},
+        {SYNTAX_COUNTER64, "18446744073709551616", nullptr},
+        {SYNTAX_COUNTER64, "0-1", nullptr},
+        {SYNTAX_BOOLEAN, "0", "false"},
+        {SYNTAX_BOOLEAN, "0/0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(syntaxName(c.syntax) + " = " + c.expression);
+        const NvSNMPVarDesc table[] = {
+            {"1.1", "computed", c.syntax, ACCESS_READWRITE, nullptr, nullptr, c.expression},
+            {nullptr, nullptr, 0, 0},
+        };
+        NvSNMPRequest request;
+        request.varList.assign(NvSNMPVarList(table, SVT_SV, 0));
+        if (c.value) {
+            request.computeValue(0, false);
+            EXPECT_EQ(request.varList.item(0).value, c.value);
+        } else {
+            EXPECT_EQ(kxtest::codeOf([&] { request.computeValue(0, false); }), -518);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -151,4 +152,25 @@ TEST(NvRawValue, ValuesInSeveralEdits) {
     EXPECT_EQ(codeOf([] { nvraw::splitForEdits("AABBCC", bytes({1, 2, 3}), 4, 2); }), -522);
     EXPECT_EQ(codeOf([] { nvraw::joinEdits({"1", "2", "3", "4"}, 67); }), -522);
     EXPECT_EQ(codeOf([] { nvraw::joinEdits({}, 76); }), -522);
+}
+
+// Time ticks are a 32-bit count: a part or a sum beyond it, or a negative
+// part, is refused rather than wrapped.
+TEST(NvRawValue, TimeTicksOutOfRangeAreRefused) {
+    EXPECT_EQ(nvraw::toText(nvraw::toRaw("497 days, 2:27:52.95", 67), 67), "497 days, 2:27:52.95");
+    EXPECT_EQ(nvraw::joinEdits({"497", "2", "27", "52", "95"}, 67), "497 days, 2:27:52.95");
+    for (const char* text :
+         {"497 days, 2:27:52.96", "498 days, 0:00:00.00", "9223372036854775807 days, 0:00:00.00",
+          "-9223372036854775808 days, 0:00:00.00", "0:00:00.4294967296", "-1:00:00.00",
+          "1193047:00:00.00"})
+        EXPECT_EQ(codeOf([&] { nvraw::toRaw(text, 67); }), -518) << text;
+    const std::vector<std::vector<std::string>> edits = {
+        {"498", "0", "0", "0", "0"},
+        {"9223372036854775807", "9223372036854775807", "9223372036854775807", "9223372036854775807",
+         "9223372036854775807"},
+        {"-9223372036854775808", "0", "0", "0", "0"},
+        {"0", "0", "0", "0", "-1"},
+    };
+    for (const auto& e : edits)
+        EXPECT_EQ(codeOf([&] { nvraw::joinEdits(e, 67); }), -518) << e[0] << " " << e[4];
 }
