@@ -83,6 +83,10 @@ public:
     // lines, hidden columns first.
     void attachListView(QTreeWidget* view, bool lockUntilSelected = true);
     QTreeWidget* listView() const { return listView_; }
+    // The list view column showing `variable`, or -1.
+    int columnOf(int variable) const;
+    // The selected row's cells into the variables (nothing without a selection).
+    void copySelectedRow();
 
     void enableControls(bool enabled);
     void setConstraintOwner(QWidget* window) { constraint_.setOwner(window); }
@@ -127,7 +131,6 @@ private:
     // nothing to send (a list control with nothing selected).
     bool controlsToRaw(const Binding& binding, std::string& raw);
     void buildColumns();
-    void copySelectedRow();
     void showPendingRows();
 
     std::vector<std::unique_ptr<Binding>> bindings_;
