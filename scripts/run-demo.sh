@@ -90,7 +90,9 @@ INI
 
 args=(/I127.0.0.1 "/R$read_community" "/W$write_community" /v1)
 export CRESTLINE_REGISTRY="$state/registry.ini"
-# The manager's own files (the engine boots counter) go to the state folder.
+# The manager's own files (the engine boots counter) stay in the demo's
+# folder too, not in the user's state folder.
+export XDG_STATE_HOME="$state/state"
 cd "$state"
 if [ -n "${KX_DEMO_SECONDS:-}" ]; then
   # A bounded run (smoke tests): the manager is closed after that long.

@@ -78,21 +78,6 @@ void showTable(NvSNMPRequest& r, Printer& out) {
     }
 }
 
-// Restores the session's version when the command is done.
-class VersionGuard {
-public:
-    explicit VersionGuard(bool v2c) : saved_(sessionSecurity.version) {
-        if (v2c && saved_ == 0)
-            sessionSecurity.version = 1;
-    }
-    ~VersionGuard() { sessionSecurity.version = saved_; }
-    VersionGuard(const VersionGuard&) = delete;
-    VersionGuard& operator=(const VersionGuard&) = delete;
-
-private:
-    std::uint8_t saved_;
-};
-
 } // namespace
 
 std::string csvField(const std::string& text) {
@@ -139,7 +124,7 @@ int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
     if (!entry)
         throw CatalogueCommandError{"no generic command at \"" + path + "\" (see kxctl list)"};
 
-    VersionGuard version(entry->extra == CommandExtra::SessionV2c);
+    SessionVersionFor version(entry->command);
     Printer out(csv);
     bool paged = entry->command.layout == GenericLayout::Pages;
     for (const GenericListSpec* listSpec = entry->command.lists; listSpec && listSpec->table;

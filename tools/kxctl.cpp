@@ -1,5 +1,7 @@
 // kxctl: the command-line companion. Takes the module's own switches for the
-// device and the credentials (/I /R /W /v /t ...), then one command:
+// device and the credentials (/I /R /W /v /t ...) and, like the manager, the
+// per-device file <address>.cfg of the registry's folder (or of the working
+// folder when it is not there), then one command:
 //   get OID[:syntax] ...
 //   walk [--keys N] COLUMN[:syntax[:access]] ...
 //   set OID:syntax=value ...
@@ -8,16 +10,20 @@
 // Options before the command: --timeout (hundredths of a second), --retries,
 // --port (the agent's UDP port, for any version; the module's /t counts for
 // SNMPv3 only), --state-dir (folder of the engine boots counter file;
-// default: the current folder).
+// default: the manager's, $XDG_STATE_HOME/crestline or
+// ~/.local/state/crestline). --help prints the usage.
 #include "CatalogueCommands.h"
 #include "snmp/NvCommandLine.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvIni.h"
 #include "snmp/NvSNMPRequest.h"
 #include "snmp/NvSession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -52,14 +58,24 @@ std::uint32_t syntaxOfTag(int type) {
     }
 }
 
+bool printable(const std::string& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
 // A request whose variables without a syntax take the one of the answer.
 class CliRequest : public NvSNMPRequest {
 public:
+    // An OCTET STRING of printable characters reads as text, not hex (a
+    // walk keeps hex, so that every row of a column has the same form).
+    bool printableAsText = false;
+
     void storeValue(int index, const nvsnmp::Vb& vb) override {
         NvSNMPVar& v = varList.item(index);
         bool fromAnswer = v.syntax == kSyntaxFromAnswer;
         if (fromAnswer)
-            v.syntax = syntaxOfTag(vb.type);
+            v.syntax = printableAsText && vb.type == nvsnmp::tag::OctetString && printable(vb.bytes)
+                           ? SYNTAX_DISPLAYSTR
+                           : syntaxOfTag(vb.type);
         NvSNMPRequest::storeValue(index, vb);
         if (fromAnswer)
             v.syntax = kSyntaxFromAnswer;
@@ -124,6 +140,7 @@ int runGet(CliRequest& r, const std::vector<std::string>& args) {
               ACCESS_READONLY);
     }
     r.varList.assign(c.list(MVT_SV, 0));
+    r.printableAsText = true;
     r.getStep(true);
     for (int i = 0; i < r.varList.count(); ++i)
         std::printf("%s = %s\n", r.varList.item(i).oid.c_str(), r.varList.item(i).value.c_str());
@@ -188,7 +205,7 @@ int runSet(CliRequest& r, const std::vector<std::string>& args) {
     return 0;
 }
 
-void usage() {
+void usage(std::FILE* to) {
     std::fputs("usage: kxctl [/I<address> /R<community> /W<community> /v<version> ...]\n"
                "             [--timeout <hundredths>] [--retries <n>] [--port <udp port>]\n"
                "             [--state-dir <folder>]\n"
@@ -196,8 +213,29 @@ void usage() {
                "           | walk [--keys N] COLUMN[:syntax[:access]] ...\n"
                "           | set OID:syntax=value ...\n"
                "           | list\n"
-               "           | show \"Menu > Sub > Item\" [--csv] [--instance TEXT]\n",
-               stderr);
+               "           | show \"Menu > Sub > Item\" [--csv] [--instance TEXT]\n"
+               "       kxctl --help\n",
+               to);
+}
+
+// The folder of the per-device file <address>.cfg: the one the registry
+// names, as for the manager; the working folder when the file is not there.
+std::string deviceFolder(const std::vector<std::string>& switches) {
+    const NvRegistryFile registry = NvRegistryFile::load(registryFilePath());
+    const std::string folder = deviceFolderFromRegistry(
+        {.keyExists = [&](const std::string& key) { return registry.keyExists(key); },
+         .value = [&](const std::string& key,
+                      const std::string& name) { return registry.value(key, name); }});
+    // The address the switches end with ("/I" anywhere in an argument).
+    std::string address;
+    for (const auto& s : switches)
+        if (auto at = s.find("/I"); at != std::string::npos)
+            address = s.substr(at + 2);
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_regular_file(folder + address + ".cfg", ec) ||
+        !std::filesystem::is_regular_file(address + ".cfg", ec))
+        return folder;
+    return {};
 }
 
 } // namespace
@@ -214,6 +252,10 @@ int main(int argc, char** argv) {
             if (args[i][0] == '/') {
                 switches.push_back(args[i++]);
                 continue;
+            }
+            if (args[i] == "--help") {
+                usage(stdout);
+                return 0;
             }
             if (i + 1 >= args.size())
                 throw UsageError{args[i] + " needs a value"};
@@ -236,9 +278,8 @@ int main(int argc, char** argv) {
         if (command == "list")
             return runCatalogueList(rest);
 
-        startSnmpSession(stateDir);
-        // The per-device folder comes from the registry once that exists.
-        NvCommandLine commandLine("");
+        startSnmpSession(stateDir.empty() ? userStateFolder() : stateDir);
+        NvCommandLine commandLine(deviceFolder(switches));
         commandLine.parse(switches);
         if (port > 65535)
             throw UsageError{"--port needs a UDP port"};
@@ -261,11 +302,11 @@ int main(int argc, char** argv) {
         throw UsageError{"unknown command " + command};
     } catch (const CatalogueCommandError& e) {
         std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
-        usage();
+        usage(stderr);
         return 2;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
-        usage();
+        usage(stderr);
         return 2;
     } catch (const NvException& e) {
         std::fprintf(stderr, "%d %s\n", e.code(), e.message().c_str());

@@ -7,7 +7,11 @@
 #include <exception>
 #include <memory>
 
-KxApplication::KxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+KxApplication::KxApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Not the application's display name: the X11 platform appends that to
+    // every caption, and captions are exactly what the windows set.
+    setMessageBoxTitle(QString::fromLatin1(kMessageBoxTitle));
+}
 
 bool KxApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QStringList>
 
+// The title of the program's message boxes.
+inline constexpr const char* kMessageBoxTitle = "KX-7180";
+
 // Shows a failure that escapes an event handler in the platform's error box
 // instead of ending the process.
 class KxApplication : public QApplication {

@@ -1,8 +1,8 @@
 #include "app/GenericCommands.h"
 
+#include "app/MainForm.h"
 #include "app/MenuCatalogue.h"
 #include "panels/ConfigForm.h"
-#include "snmp/NvSession.h"
 
 #include <QString>
 
@@ -10,37 +10,28 @@
 
 namespace {
 
-// An SNMPv1 session talks SNMPv2c while the window is open: requests copy
-// the session records when they are made, so the window's requests take it.
-class SessionV2c {
-public:
-    explicit SessionV2c(bool on) : saved_(sessionSecurity.version) {
-        if (on && saved_ == 0)
-            sessionSecurity.version = 1;
-    }
-    ~SessionV2c() { sessionSecurity.version = saved_; }
-    SessionV2c(const SessionV2c&) = delete;
-    SessionV2c& operator=(const SessionV2c&) = delete;
-
-private:
-    std::uint8_t saved_;
-};
-
 constexpr std::string_view kPopupRoot = "PortInfoPopupMenu > ";
 
 } // namespace
 
 void runCatalogueCommand(const CatalogueEntry& entry, const GenericCommandHooks& hooks,
                          const GenericRunOptions& options) {
-    SessionV2c version(entry.extra == CommandExtra::SessionV2c);
-    std::function<void(TConfigForm&)> afterBuild;
-    if (entry.extra == CommandExtra::RmonMenuStateOnClose && hooks.rmonMenuState) {
-        // Once the window's own closing has stopped its bindings.
-        afterBuild = [&hooks](TConfigForm& form) {
+    const SessionVersionFor version(entry.command);
+    TMainForm* main = mainForm();
+    GenericRunOptions run = options;
+    if (main && !run.context.owner)
+        run.context = main->panelContext();
+    if (run.designedCaption.isEmpty())
+        run.designedCaption = QString::fromStdString(designedCaption(entry));
+    auto afterBuild = [&](TConfigForm& form) {
+        if (entry.command.title && main)
+            main->lastWindowTitle = form.windowTitle();
+        if (entry.extra == CommandExtra::RmonMenuStateOnClose && hooks.rmonMenuState) {
+            // Once the window's own closing has stopped its bindings.
             QObject::connect(&form, &QDialog::finished, &form, [&hooks] { hooks.rmonMenuState(); });
-        };
-    }
-    runGenericCommand(entry.command, options, afterBuild);
+        }
+    };
+    runGenericCommand(entry.command, run, afterBuild);
     if (entry.extra == CommandExtra::Dot1xMenuState && hooks.dot1xMenuState)
         hooks.dot1xMenuState();
 }

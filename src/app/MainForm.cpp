@@ -74,8 +74,9 @@ void TMainForm::construct(const QStringList& arguments) {
     // A3
     setClientSize(kStartWidth, kClientHeight);
 
-    // A4: the engine boots counter file lies in the working folder.
-    startSnmpSession("");
+    // A4: the engine boots counter file lies in the per-user state folder,
+    // never in the working folder.
+    startSnmpSession(userStateFolder());
 
     // A5
     sessionSecurity.version = 0;
@@ -235,16 +236,17 @@ void TMainForm::applyMenuProfile() {
 }
 
 void TMainForm::readDeviceFolder() {
-    using namespace startupKeys;
-    deviceFolder_.clear();
     Platform& p = platform();
-    const QString exePath = QString::fromLatin1(kExePathKey);
-    if (p.registryKeyExists(exePath))
-        deviceFolder_ = p.registryValue(exePath, kPathValue).value_or(QString()) + ".." + sep() +
-                        "Conf" + sep() + "MBF" + sep();
-    const QString mibFile = QString::fromLatin1(kMibFileKey);
-    if (p.registryKeyExists(mibFile))
-        deviceFolder_ = p.registryValue(mibFile, kPathValue).value_or(QString());
+    deviceFolder_ = QString::fromStdString(deviceFolderFromRegistry(
+        {.keyExists =
+             [&p](const std::string& key) {
+                 return p.registryKeyExists(QString::fromStdString(key));
+             },
+         .value = [&p](const std::string& key,
+                       const std::string& name) -> std::optional<std::string> {
+             auto v = p.registryValue(QString::fromStdString(key), QString::fromStdString(name));
+             return v ? std::optional(v->toStdString()) : std::nullopt;
+         }}));
 }
 
 void TMainForm::formCreate() {

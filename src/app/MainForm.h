@@ -4,6 +4,7 @@
 
 #include "app/MenuCatalogue.h"
 #include "frontpanel/TPanelView.h"
+#include "panels/PanelContext.h"
 #include "snmp/NvCommandLine.h"
 
 #include <QList>
@@ -29,13 +30,10 @@ struct ScreenScaling {
 // 96 pixels per inch is the designed resolution; anything else scales by 1.25.
 ScreenScaling screenScalingFor(double logicalDpi);
 
-// Registry keys read at start-up.
+// Registry keys read at start-up (the per-device folder's: NvCommandLine.h).
 namespace startupKeys {
 inline constexpr const char* kHelpPathKey = "\\SOFTWARE\\Norvane\\Modules\\HelpPath";
 inline constexpr const char* kHelpPathValue = "1.3.6.1.4.1.99321.11.70.5";
-inline constexpr const char* kExePathKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath";
-inline constexpr const char* kMibFileKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\MibFile";
-inline constexpr const char* kPathValue = "Path";
 } // namespace startupKeys
 
 inline constexpr const char* kHelpFileName = "KX-7180dr1.hlp";
@@ -64,6 +62,8 @@ public:
 
     bool largeFonts() const { return largeFonts_; }
     double scaleFactor() const { return scaleFactor_; }
+    // What the generic windows of this session take from it.
+    PanelContext panelContext() { return {addressText(), scaleFactor_, this}; }
 
     // What start-up was given (pass-on texts, "given" flags, per-device file).
     const NvCommandLine& startup() const { return *startup_; }

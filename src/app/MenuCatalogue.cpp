@@ -48,10 +48,12 @@ void MenuCatalogue::add(QWidget* root, const QString& rootPath, const MenuItemSp
             menu->setObjectName(QString::fromUtf8(row->name));
             action = menu->menuAction();
             containers.append(menu);
+        } else if (caption == QLatin1String(kSeparatorCaption)) {
+            // A separator with a text is a section title to some styles.
+            action = new QAction(container);
+            action->setSeparator(true);
         } else {
             action = new QAction(caption, container);
-            if (caption == QLatin1String("-"))
-                action->setSeparator(true);
         }
         action->setObjectName(QString::fromUtf8(row->name));
         action->setVisible(!row->hidden);

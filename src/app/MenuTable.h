@@ -30,5 +30,8 @@ extern const char* const kLayer3ProfileItems[];
 extern const char* const kProfileHiddenPaths[];
 extern const char* const kProfileShownPaths[];
 
+// The caption that makes an item a separator in the tables.
+constexpr const char* kSeparatorCaption = "-";
+
 // Separates captions in a menu path: "Bridge > Spanning Tree > STP Control ".
 constexpr const char* kMenuPathSeparator = " > ";

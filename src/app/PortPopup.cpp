@@ -1,9 +1,8 @@
 #include "app/PortPopup.h"
 
+#include "app/GenericCommands.h"
 #include "app/MainForm.h"
 #include "app/catalogue/Catalogue.h"
-#include "panels/ConfigForm.h"
-#include "panels/GenericCommand.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 
@@ -11,12 +10,12 @@
 #include <QAction>
 #include <QMenu>
 
-const GenericCommand& portCommand(PortCommand which) {
+const CatalogueEntry& portCommand(PortCommand which) {
     // The catalogue holds both rows' lists; the caption is set per port.
-    static const GenericCommand& information =
-        findCatalogueEntry("PortInfoPopupMenu > Port Information")->command;
-    static const GenericCommand& configuration =
-        findCatalogueEntry("PortInfoPopupMenu > Port Configuration")->command;
+    static const CatalogueEntry& information =
+        *findCatalogueEntry("PortInfoPopupMenu > Port Information");
+    static const CatalogueEntry& configuration =
+        *findCatalogueEntry("PortInfoPopupMenu > Port Configuration");
     return which == PortCommand::Information ? information : configuration;
 }
 
@@ -71,12 +70,10 @@ void TMainForm::runPortCommand(int command) {
     const QString hint = button->toolTip();
     GenericRunOptions options;
     options.instance = hint.toStdString();
+    // Empty for a medium that is neither copper nor fiber: the designed caption.
+    options.designedCaption = portWindowCaption(which, addressText(), hint);
     try {
-        runGenericCommand(portCommand(which), options, [&](TConfigForm& form) {
-            const QString caption = portWindowCaption(which, addressText(), hint);
-            if (!caption.isEmpty())
-                form.setWindowTitle(caption);
-        });
+        runCatalogueCommand(portCommand(which), {}, options);
     } catch (const NvException& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }

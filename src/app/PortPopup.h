@@ -4,11 +4,11 @@
 
 #include <QString>
 
-struct GenericCommand;
+struct CatalogueEntry;
 
 enum class PortCommand { Information, Configuration };
 
-const GenericCommand& portCommand(PortCommand which);
+const CatalogueEntry& portCommand(PortCommand which);
 QString portCommandTitle(PortCommand which);
 // "Port Information Table : 10.1.1.1 / Port 65" for hint "65.1", or an empty
 // text when the hint names no copper or fiber side.

@@ -2,6 +2,5 @@
 
 int main(int argc, char** argv) {
     KxApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("KX-7180"));
     return runManager(QApplication::arguments().mid(1));
 }

@@ -7,41 +7,46 @@
 
 namespace {
 
+// clang-format off
 const LedRowSpec kSystemLeds[] = {
-    {"PowerLedPanel", "0", true, 1, 10, 6}, {"ConsoleLedPanel", "1", true, 1, 10, 6},
-    {"RPSPanel", "2", true, 1, 10, 6},      {"LinkLedPanel", "3", true, 1, 10, 6},
-    {"POELedPanel", "4", true, 1, 10, 6},   {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "PowerLedPanel", .octets = "0", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "ConsoleLedPanel", .octets = "1", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "RPSPanel", .octets = "2", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "LinkLedPanel", .octets = "3", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "POELedPanel", .octets = "4", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kPortRows[] = {
-    {"LedPanel1", "5,7,9,11,13,15,17,19,21,23,25,27", false, 1, 7, 6},
-    {"LedPanel2", "29,31,33,35,37,39,41,43", false, 1, 7, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "LedPanel1", .octets = "5,7,9,11,13,15,17,19,21,23,25,27", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {.host = "LedPanel2", .octets = "29,31,33,35,37,39,41,43", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {},
 };
 
 const LedRowSpec kStackLeds[] = {
-    {nullptr, nullptr, false, 0, 0, 0},
+    {},
 };
+// clang-format on
 
 } // namespace
 
 const ModelSpec TPanelKX5140EForm::design = {
-    "KX-5140E",
-    "TPanelKX5140EForm",
-    800,
-    89,
-    24,
-    21,
-    24,
-    false,
-    JackKind::RJ45,
-    5,
-    kSystemLeds,
-    kPortRows,
-    {"45", "47", "49", "51"},
-    false,
-    kStackLeds,
-    "24-Port PoE Fast Ethernet Managed Switch",
+    .model = "KX-5140E",
+    .className = "TPanelKX5140EForm",
+    .width = 800,
+    .height = 89,
+    .frontPorts = 24,
+    .comboFirst = 21,
+    .comboLast = 24,
+    .fiberButtonsFirst = false,
+    .mainKind = JackKind::RJ45,
+    .splitIndex = 5,
+    .systemLeds = kSystemLeds,
+    .portRows = kPortRows,
+    .comboOctets = {"45", "47", "49", "51"},
+    .comboPanelsCopper = false,
+    .stackLeds = kStackLeds,
+    .tagLine = "24-Port PoE Fast Ethernet Managed Switch",
 };
 
 TPanelKX5140EForm::TPanelKX5140EForm(QWidget* owner, NvPanelHost* host)

@@ -2,42 +2,44 @@
 
 namespace {
 
+// clang-format off
 const LedRowSpec kSystemLeds[] = {
-    {"PowerLedPanel", "0", true, 1, 10, 6},
-    {"ConsoleLedPanel", "1", true, 1, 10, 6},
-    {"RPSPanel", "2", true, 1, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "PowerLedPanel", .octets = "0", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "ConsoleLedPanel", .octets = "1", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "RPSPanel", .octets = "2", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kPortRows[] = {
-    {"LedPanel1", "3,5,7,9,11,13,15,17,19,21,23,25", false, 1, 7, 6},
-    {"LedPanel2", "27,29,31,33,35,37,39,41", false, 1, 7, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "LedPanel1", .octets = "3,5,7,9,11,13,15,17,19,21,23,25", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {.host = "LedPanel2", .octets = "27,29,31,33,35,37,39,41", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {},
 };
 
 const LedRowSpec kStackLeds[] = {
-    {nullptr, nullptr, false, 0, 0, 0},
+    {},
 };
+// clang-format on
 
 } // namespace
 
 const ModelSpec TPanelKX5140Form::design = {
-    "KX-5140",
-    "TPanelKX5140Form",
-    800,
-    90,
-    24,
-    21,
-    24,
-    false,
-    JackKind::RJ45,
-    3,
-    kSystemLeds,
-    kPortRows,
-    {"43", "45", "47", "49"},
-    false,
-    kStackLeds,
-    "24-Port Fast Ethernet Managed Switch",
+    .model = "KX-5140",
+    .className = "TPanelKX5140Form",
+    .width = 800,
+    .height = 90,
+    .frontPorts = 24,
+    .comboFirst = 21,
+    .comboLast = 24,
+    .fiberButtonsFirst = false,
+    .mainKind = JackKind::RJ45,
+    .splitIndex = 3,
+    .systemLeds = kSystemLeds,
+    .portRows = kPortRows,
+    .comboOctets = {"43", "45", "47", "49"},
+    .comboPanelsCopper = false,
+    .stackLeds = kStackLeds,
+    .tagLine = "24-Port Fast Ethernet Managed Switch",
 };
 
 TPanelKX5140Form::TPanelKX5140Form(QWidget* owner, NvPanelHost* host)

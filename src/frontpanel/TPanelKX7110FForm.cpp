@@ -2,44 +2,50 @@
 
 namespace {
 
+// clang-format off
 const LedRowSpec kSystemLeds[] = {
-    {"PowerLedPanel", "0", true, 1, 10, 6},
-    {"ConsoleLedPanel", "1", true, 1, 10, 6},
-    {"RPSPanel", "2", true, 1, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "PowerLedPanel", .octets = "0", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "ConsoleLedPanel", .octets = "1", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "RPSPanel", .octets = "2", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kPortRows[] = {
-    {"Port1Panel", "3", false, 0, 10, 6},  {"Port2Panel", "5", false, 0, 10, 6},
-    {"Port3Panel", "7", false, 0, 10, 6},  {"Port4Panel", "9", false, 0, 10, 6},
-    {"Port5Panel", "11", false, 0, 10, 6}, {"Port6Panel", "13", false, 0, 10, 6},
-    {"Port7Panel", "15", false, 0, 10, 6}, {"Port8Panel", "17", false, 0, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "Port1Panel", .octets = "3", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port2Panel", .octets = "5", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port3Panel", .octets = "7", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port4Panel", .octets = "9", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port5Panel", .octets = "11", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port6Panel", .octets = "13", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port7Panel", .octets = "15", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {.host = "Port8Panel", .octets = "17", .statusMap = false, .left = 0, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kStackLeds[] = {
-    {nullptr, nullptr, false, 0, 0, 0},
+    {},
 };
+// clang-format on
 
 } // namespace
 
 const ModelSpec TPanelKX7110FForm::design = {
-    "KX-7110F",
-    "TPanelKX7110FForm",
-    800,
-    90,
-    12,
-    9,
-    12,
-    true,
-    JackKind::SFP,
-    3,
-    kSystemLeds,
-    kPortRows,
-    {"19", "21", "23", "25"},
-    true,
-    kStackLeds,
-    "12-Port Gigabit SFP Managed Switch",
+    .model = "KX-7110F",
+    .className = "TPanelKX7110FForm",
+    .width = 800,
+    .height = 90,
+    .frontPorts = 12,
+    .comboFirst = 9,
+    .comboLast = 12,
+    .fiberButtonsFirst = true,
+    .mainKind = JackKind::SFP,
+    .splitIndex = 3,
+    .systemLeds = kSystemLeds,
+    .portRows = kPortRows,
+    .comboOctets = {"19", "21", "23", "25"},
+    .comboPanelsCopper = true,
+    .stackLeds = kStackLeds,
+    .tagLine = "12-Port Gigabit SFP Managed Switch",
 };
 
 TPanelKX7110FForm::TPanelKX7110FForm(QWidget* owner, NvPanelHost* host)

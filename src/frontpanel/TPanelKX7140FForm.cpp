@@ -2,46 +2,48 @@
 
 namespace {
 
+// clang-format off
 const LedRowSpec kSystemLeds[] = {
-    {"PowerLedPanel", "0", true, 1, 10, 6},
-    {"ConsoleLedPanel", "1", true, 1, 10, 6},
-    {"RPSPanel", "2", true, 1, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "PowerLedPanel", .octets = "0", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "ConsoleLedPanel", .octets = "1", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "RPSPanel", .octets = "2", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kPortRows[] = {
-    {"LedPanel1", "3,5,7,9,11,13,15,17", false, 1, 7, 6},
-    {"LedPanel2", "19,21,23,25,27,29,31,33", false, 1, 7, 6},
-    {"LedPanel3", "35,37,39,41", false, 1, 7, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "LedPanel1", .octets = "3,5,7,9,11,13,15,17", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {.host = "LedPanel2", .octets = "19,21,23,25,27,29,31,33", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {.host = "LedPanel3", .octets = "35,37,39,41", .statusMap = false, .left = 1, .spacing = 7, .size = 6},
+    {},
 };
 
 const LedRowSpec kStackLeds[] = {
-    {"Port25Panel", "51", false, 1, 10, 6},
-    {"Port26Panel", "53", false, 1, 10, 6},
-    {"Port27Panel", "55", false, 1, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "Port25Panel", .octets = "51", .statusMap = false, .left = 1, .spacing = 10, .size = 6},
+    {.host = "Port26Panel", .octets = "53", .statusMap = false, .left = 1, .spacing = 10, .size = 6},
+    {.host = "Port27Panel", .octets = "55", .statusMap = false, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
+// clang-format on
 
 } // namespace
 
 const ModelSpec TPanelKX7140FForm::design = {
-    "KX-7140F",
-    "TPanelKX7140FForm",
-    800,
-    90,
-    24,
-    21,
-    24,
-    true,
-    JackKind::SFP,
-    3,
-    kSystemLeds,
-    kPortRows,
-    {"43", "45", "47", "49"},
-    false,
-    kStackLeds,
-    "24-Port Gigabit SFP Stackable Managed Switch",
+    .model = "KX-7140F",
+    .className = "TPanelKX7140FForm",
+    .width = 800,
+    .height = 90,
+    .frontPorts = 24,
+    .comboFirst = 21,
+    .comboLast = 24,
+    .fiberButtonsFirst = true,
+    .mainKind = JackKind::SFP,
+    .splitIndex = 3,
+    .systemLeds = kSystemLeds,
+    .portRows = kPortRows,
+    .comboOctets = {"43", "45", "47", "49"},
+    .comboPanelsCopper = false,
+    .stackLeds = kStackLeds,
+    .tagLine = "24-Port Gigabit SFP Stackable Managed Switch",
 };
 
 TPanelKX7140FForm::TPanelKX7140FForm(QWidget* owner, NvPanelHost* host)

@@ -2,45 +2,47 @@
 
 namespace {
 
+// clang-format off
 const LedRowSpec kSystemLeds[] = {
-    {"PowerLedPanel", "0", true, 1, 10, 6},
-    {"ConsoleLedPanel", "1", true, 1, 10, 6},
-    {"RPSPanel", "2", true, 1, 10, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "PowerLedPanel", .octets = "0", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "ConsoleLedPanel", .octets = "1", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {.host = "RPSPanel", .octets = "2", .statusMap = true, .left = 1, .spacing = 10, .size = 6},
+    {},
 };
 
 const LedRowSpec kPortRows[] = {
-    {"LedPanel1", "3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33", false, 0, 7, 6},
-    {"LedPanel2", "35,37,39,41,43,45,47,49,51,53,55,57,59,61,63,65", false, 0, 7, 6},
-    {"LedPanel3", "67,69,71,73,75,77,79,81,83,85,87,89", false, 0, 7, 6},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "LedPanel1", .octets = "3,5,7,9,11,13,15,17,19,21,23,25,27,29,31,33", .statusMap = false, .left = 0, .spacing = 7, .size = 6},
+    {.host = "LedPanel2", .octets = "35,37,39,41,43,45,47,49,51,53,55,57,59,61,63,65", .statusMap = false, .left = 0, .spacing = 7, .size = 6},
+    {.host = "LedPanel3", .octets = "67,69,71,73,75,77,79,81,83,85,87,89", .statusMap = false, .left = 0, .spacing = 7, .size = 6},
+    {},
 };
 
 const LedRowSpec kStackLeds[] = {
-    {"Port49Panel", "99", false, 1, 10, 5},
-    {"Port50Panel", "101", false, 1, 10, 5},
-    {nullptr, nullptr, false, 0, 0, 0},
+    {.host = "Port49Panel", .octets = "99", .statusMap = false, .left = 1, .spacing = 10, .size = 5},
+    {.host = "Port50Panel", .octets = "101", .statusMap = false, .left = 1, .spacing = 10, .size = 5},
+    {},
 };
+// clang-format on
 
 } // namespace
 
 const ModelSpec TPanelKX7180Form::design = {
-    "KX-7180",
-    "TPanelKX7180Form",
-    792,
-    90,
-    48,
-    45,
-    48,
-    false,
-    JackKind::RJ45,
-    3,
-    kSystemLeds,
-    kPortRows,
-    {"91", "93", "95", "97"},
-    false,
-    kStackLeds,
-    "48-Port Gigabit Stackable Managed Switch",
+    .model = "KX-7180",
+    .className = "TPanelKX7180Form",
+    .width = 792,
+    .height = 90,
+    .frontPorts = 48,
+    .comboFirst = 45,
+    .comboLast = 48,
+    .fiberButtonsFirst = false,
+    .mainKind = JackKind::RJ45,
+    .splitIndex = 3,
+    .systemLeds = kSystemLeds,
+    .portRows = kPortRows,
+    .comboOctets = {"91", "93", "95", "97"},
+    .comboPanelsCopper = false,
+    .stackLeds = kStackLeds,
+    .tagLine = "48-Port Gigabit Stackable Managed Switch",
 };
 
 TPanelKX7180Form::TPanelKX7180Form(QWidget* owner, NvPanelHost* host)

@@ -15,7 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TConfigForm::TConfigForm(QWidget* owner) : QDialog(owner) {
+TConfigForm::TConfigForm(const PanelContext& panelContext)
+    : QDialog(panelContext.owner), context(panelContext) {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("ConfigForm"));
     setModal(true);

@@ -5,6 +5,8 @@
 // every binding when it closes.
 #pragma once
 
+#include "panels/PanelContext.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -24,7 +26,8 @@ public:
     // The window message that runs the first read once the window is shown.
     static constexpr int kRefreshMessage = 32768 + 1234;
 
-    explicit TConfigForm(QWidget* owner);
+    // The window is owned by the context's owner and centred on it.
+    explicit TConfigForm(const PanelContext& context = {});
     ~TConfigForm() override;
 
     // Each takes ownership of the binding.
@@ -41,6 +44,7 @@ public:
     // Reads the binding of what is shown: the one panel, or the page in front.
     void refresh();
 
+    PanelContext context;
     unsigned char formType = Empty;
     std::vector<std::unique_ptr<NvSNMPRequest2Edits>> bindings;
     QTabWidget* pages = nullptr;

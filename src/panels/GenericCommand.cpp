@@ -1,6 +1,5 @@
 #include "panels/GenericCommand.h"
 
-#include "app/MainForm.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "panels/ConfigForm.h"
 #include "panels/SNMPPanels.h"
@@ -94,15 +93,10 @@ void applySize(TConfigForm& form, TSNMPEditorPanel* panel, const GenericSizeStep
 
 std::unique_ptr<TConfigForm> buildGenericWindow(const GenericCommand& command,
                                                 const GenericRunOptions& options) {
-    TMainForm* main = mainForm();
-    QString caption;
-    if (command.title) {
-        caption = QString::fromUtf8(command.title) + (main ? main->addressText() : QString());
-        if (main)
-            main->lastWindowTitle = caption;
-    }
-    QWidget* owner = options.owner ? options.owner : main;
-    auto form = std::make_unique<TConfigForm>(owner);
+    const QString caption = command.title
+                                ? QString::fromUtf8(command.title) + options.context.addressText
+                                : options.designedCaption;
+    auto form = std::make_unique<TConfigForm>(options.context);
 
     TSNMPEditorPanel* first = nullptr;
     if (command.layout == GenericLayout::Pages) {
@@ -126,12 +120,11 @@ std::unique_ptr<TConfigForm> buildGenericWindow(const GenericCommand& command,
         applyFormats(*first, listSpec->formats);
     }
 
-    const double scaleFactor = main ? main->scaleFactor() : 1.0;
     for (const GenericSizeStep& step : command.size)
         applySize(*form, command.layout == GenericLayout::Pages ? nullptr : first, step,
-                  scaleFactor);
+                  options.context.scaleFactor);
 
-    if (command.title)
+    if (!caption.isEmpty())
         form->setWindowTitle(caption);
     return form;
 }

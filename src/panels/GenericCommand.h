@@ -4,6 +4,7 @@
 // adjustments. Menu commands hand such a record to runGenericCommand.
 #pragma once
 
+#include "panels/PanelContext.h"
 #include "snmp/NvSNMPVarList.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 
-class QWidget;
 class TConfigForm;
 
 // Field format of one variable, by variable index (0 = first). A list of them
@@ -24,13 +24,13 @@ struct GenericFieldFormat {
 // One variable list of a generic window: one panel, or one page of a pages
 // window. A list of them ends with a record whose `table` is null.
 struct GenericListSpec {
-    const char* pageCaption;          // pages windows: the page's tab caption; else nullptr
-    const NvSNMPVarDesc* table;       // the descriptor table
-    std::uint8_t kind;                // SVT_SV, MVT_SV (editor), MVT_FMV, MVT_UMV (table)
-    std::int32_t keyCount;            // index variables at the front of a table list
-    std::int32_t rowStatus = -1;      // variable index of the RowStatus column; -1 = none
-    const char* addText = nullptr;    // "createAndGo" where rows can be added
-    const char* deleteText = nullptr; // "destroy" where rows can be deleted
+    const char* pageCaption = nullptr;    // pages windows: the page's tab caption; else nullptr
+    const NvSNMPVarDesc* table = nullptr; // the descriptor table
+    std::uint8_t kind = SVT_SV;           // SVT_SV, MVT_SV (editor), MVT_FMV, MVT_UMV (table)
+    std::int32_t keyCount = 0;            // index variables at the front of a table list
+    std::int32_t rowStatus = -1;          // variable index of the RowStatus column; -1 = none
+    const char* addText = nullptr;        // "createAndGo" where rows can be added
+    const char* deleteText = nullptr;     // "destroy" where rows can be deleted
     const GenericFieldFormat* formats = nullptr; // may be null
 };
 
@@ -68,8 +68,7 @@ inline constexpr int kGenericSizeSteps = 3;
 
 struct GenericCommand {
     // Caption title ending in ": " (or ":"), followed by the address text at
-    // run time; nullptr keeps the window's own caption and leaves the main
-    // window's last window title alone.
+    // run time; nullptr: the designed caption of the run's options.
     const char* title;
     GenericLayout layout;
     const GenericListSpec* lists;
@@ -81,14 +80,16 @@ struct GenericRunOptions {
     // Appended to every OID of MVT_SV lists (the row a one-instance window
     // shows, e.g. a port's interface index); empty for all others.
     std::string instance;
-    // Parent of the window; nullptr: the main window.
-    QWidget* owner = nullptr;
+    // The session's address text, the scale factor and the owning window.
+    PanelContext context;
+    // The caption of a command without a title (its menu caption); empty
+    // keeps the window's own.
+    QString designedCaption;
 };
 
 // Builds the window of a command without showing it: caption, bindings with
 // their lists, panels or pages, field formats, size adjustments. Building
-// errors are raised as NvException. Sets the main window's last window title
-// when the command has a title.
+// errors are raised as NvException.
 std::unique_ptr<TConfigForm> buildGenericWindow(const GenericCommand& command,
                                                 const GenericRunOptions& options = {});
 

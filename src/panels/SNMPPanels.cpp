@@ -1,8 +1,8 @@
 #include "panels/SNMPPanels.h"
 
-#include "app/MainForm.h"
 #include "binding/NvControlEvents.h"
 #include "binding/NvSNMPRequest2Edits.h"
+#include "panels/ConfigForm.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 
@@ -28,8 +28,8 @@
 #include <vector>
 
 void fitAndCentre(QWidget* window, QWidget* anchor) {
-    if (!anchor)
-        anchor = mainForm();
+    if (!anchor && window->parentWidget())
+        anchor = window->parentWidget()->window();
     QScreen* screen = anchor ? anchor->screen() : window->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -404,8 +404,9 @@ QString TSNMPListViewPanel::dialogCaption(DialogKind kind) const {
     if (p && p->isWindow()) {
         caption = p->windowTitle();
     } else if (p && p->property("pageCaption").isValid()) {
+        const auto* pagesWindow = qobject_cast<const TConfigForm*>(window);
         caption = p->property("pageCaption").toString() +
-                  (mainForm() ? mainForm()->addressText() : QString());
+                  (pagesWindow ? pagesWindow->context.addressText : QString());
     } else {
         caption = (window ? window : QWidget::window())->windowTitle();
     }

@@ -18,7 +18,8 @@ class QDialog;
 class QSplitter;
 
 // Keeps a window on the screen: no larger than the screen's free area, centred
-// on the main window (or on `anchor` when given), moved inside the screen.
+// on `anchor` (by default the window's owner; without one the screen), moved
+// inside the screen.
 void fitAndCentre(QWidget* window, QWidget* anchor = nullptr);
 
 // The largest client area a generic window's panel asks for.

@@ -17,31 +17,15 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
 std::string sectionName(const QString& key) {
-    QString k = key;
-    k.replace('/', '\\');
-    while (k.startsWith('\\'))
-        k.remove(0, 1);
-    return k.toStdString();
+    return NvRegistryFile::sectionOf(key.toStdString());
 }
+#endif
 
-// Section headers may name a key with its leading "\" as well.
-std::string withPlainSections(const QByteArray& text) {
-    QList<QByteArray> lines = text.split('\n');
-    for (QByteArray& line : lines) {
-        QByteArray t = line.trimmed();
-        if (t.startsWith('[')) {
-            int i = 1;
-            while (i < t.size() && t[i] == '\\')
-                ++i;
-            line = "[" + t.mid(i);
-        }
-    }
-    return lines.join('\n').toStdString();
-}
-
-QString boxTitle() {
-    return QGuiApplication::applicationDisplayName();
+QString& boxTitle() {
+    static QString title;
+    return title;
 }
 
 class DesktopPlatform : public Platform {
@@ -109,32 +93,33 @@ void setPlatform(Platform* replacement) {
     current = replacement ? replacement : &desktopPlatform;
 }
 
+void setMessageBoxTitle(const QString& title) {
+    boxTitle() = title;
+}
+
 IniRegistry IniRegistry::fromFile(const QString& fileName) {
-    QFile f(fileName);
     IniRegistry r;
-    if (f.open(QIODevice::ReadOnly))
-        r.text_ = withPlainSections(f.readAll());
+    r.file_ = NvRegistryFile::load(QFile::encodeName(fileName).toStdString());
     return r;
 }
 
 IniRegistry IniRegistry::fromText(const QString& text) {
     IniRegistry r;
-    r.text_ = withPlainSections(text.toUtf8());
+    r.file_ = NvRegistryFile::parse(text.toStdString());
     return r;
 }
 
 bool IniRegistry::keyExists(const QString& key) const {
-    return NvIniDocument::parse(text_).hasSection(sectionName(key));
+    return file_.keyExists(key.toStdString());
 }
 
 std::optional<QString> IniRegistry::value(const QString& key, const QString& name) const {
-    auto v = NvIniDocument::parse(text_).value(sectionName(key), name.toStdString());
+    auto v = file_.value(key.toStdString(), name.toStdString());
     if (!v)
         return std::nullopt;
     return QString::fromStdString(*v);
 }
 
 QString registryFileName() {
-    QString env = qEnvironmentVariable("CRESTLINE_REGISTRY");
-    return env.isEmpty() ? QStringLiteral("/etc/crestline/registry.ini") : env;
+    return QString::fromStdString(registryFilePath());
 }

@@ -3,6 +3,8 @@
 // confirmations and see started programs without modal loops or processes.
 #pragma once
 
+#include "snmp/NvIni.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +41,12 @@ Platform& platform();
 // nullptr restores the desktop platform. The caller keeps ownership.
 void setPlatform(Platform* replacement);
 
-// The registry as a read-only INI file: one section per key (its path
-// without the leading "\"), one entry per value. Keys and values match
-// without regard to case.
+// The title of the desktop platform's message boxes.
+void setMessageBoxTitle(const QString& title);
+
+// The registry as a read-only INI file (the core's NvRegistryFile): one
+// section per key (its path without the leading "\"), one entry per value.
+// Keys and values match without regard to case.
 class IniRegistry {
 public:
     static IniRegistry fromFile(const QString& fileName);
@@ -50,7 +55,7 @@ public:
     std::optional<QString> value(const QString& key, const QString& name) const;
 
 private:
-    std::string text_;
+    NvRegistryFile file_;
 };
 
 // The registry file of this machine: $CRESTLINE_REGISTRY, else

@@ -46,6 +46,22 @@ int plusOne(const std::string& text) {
 
 } // namespace
 
+std::string deviceFolderFromRegistry(const NvRegistryReader& registry) {
+    using namespace startupKeys;
+#ifdef _WIN32
+    const std::string sep = "\\";
+#else
+    const std::string sep = "/";
+#endif
+    std::string folder;
+    if (registry.keyExists(kExePathKey))
+        folder = registry.value(kExePathKey, kPathValue).value_or(std::string()) + ".." + sep +
+                 "Conf" + sep + "MBF" + sep;
+    if (registry.keyExists(kMibFileKey))
+        folder = registry.value(kMibFileKey, kPathValue).value_or(std::string());
+    return folder;
+}
+
 NvCommandLine::NvCommandLine(std::string deviceFolder, NvSNMPDevice& device, NvSNMPScope& scope,
                              NvSNMPSecurity& security)
     : deviceFolder_(std::move(deviceFolder)), device_(device), scope_(scope), security_(security) {}

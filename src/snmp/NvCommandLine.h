@@ -5,6 +5,8 @@
 
 #include "snmp/NvSession.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +49,27 @@ public:
 // Decimal integer with an optional sign, in the range of a 32-bit int;
 // anything else raises NvConversionError.
 int toInteger(const std::string& text);
+
+// Registry keys that name the folder of the per-device files.
+namespace startupKeys {
+inline constexpr const char* kExePathKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\ExePath";
+inline constexpr const char* kMibFileKey = "\\SOFTWARE\\Norvane\\Tessera5.1\\MibFile";
+inline constexpr const char* kPathValue = "Path";
+} // namespace startupKeys
+
+// How the registry is read: whether a key exists, and a value of a key
+// (nullopt when missing). Keys are written as "\SOFTWARE\...".
+struct NvRegistryReader {
+    std::function<bool(const std::string& key)> keyExists;
+    std::function<std::optional<std::string>(const std::string& key, const std::string& name)>
+        value;
+};
+
+// The folder of the per-device files: ExePath's "Path" followed by
+// "../Conf/MBF/" (with the platform's separator), replaced as a whole by
+// MibFile's "Path" when that key exists; empty (the working folder) when
+// neither key exists.
+std::string deviceFolderFromRegistry(const NvRegistryReader& registry);
 
 class NvCommandLine {
 public:

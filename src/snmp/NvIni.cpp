@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,16 @@ std::string stripQuotes(const std::string& s) {
     return s;
 }
 
+// The file's bytes; empty when it is missing or unreadable.
+std::string wholeFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 } // namespace
 
 bool equalsIgnoreCase(const std::string& a, const std::string& b) {
@@ -46,12 +57,7 @@ std::string trimBlanksAndControls(const std::string& text) {
 }
 
 NvIniDocument NvIniDocument::load(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str());
+    return parse(wholeFile(fileName));
 }
 
 NvIniDocument NvIniDocument::parse(const std::string& text) {
@@ -110,4 +116,44 @@ std::string NvIni::readString(const std::string& section, const std::string& key
     if (v->size() > kValueBufferSize - 1)
         v->resize(kValueBufferSize - 1);
     return trimBlanksAndControls(*v);
+}
+
+std::string NvRegistryFile::sectionOf(const std::string& key) {
+    std::string k = key;
+    std::replace(k.begin(), k.end(), '/', '\\');
+    return k.substr(std::min(k.find_first_not_of('\\'), k.size()));
+}
+
+NvRegistryFile NvRegistryFile::load(const std::string& fileName) {
+    return parse(wholeFile(fileName));
+}
+
+NvRegistryFile NvRegistryFile::parse(const std::string& text) {
+    // Section headers may name a key with its leading "\" as well.
+    std::string plain;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string t = trimSpaces(line);
+        if (!t.empty() && t[0] == '[')
+            line = "[" + t.substr(std::min(t.find_first_not_of('\\', 1), t.size()));
+        plain += line + "\n";
+    }
+    NvRegistryFile r;
+    r.doc_ = NvIniDocument::parse(plain);
+    return r;
+}
+
+bool NvRegistryFile::keyExists(const std::string& key) const {
+    return doc_.hasSection(sectionOf(key));
+}
+
+std::optional<std::string> NvRegistryFile::value(const std::string& key,
+                                                 const std::string& name) const {
+    return doc_.value(sectionOf(key), name);
+}
+
+std::string registryFilePath() {
+    const char* env = std::getenv("CRESTLINE_REGISTRY");
+    return env && *env ? env : "/etc/crestline/registry.ini";
 }

@@ -48,6 +48,29 @@ private:
     std::string fileName_;
 };
 
+// The registry, read only, as the INI file that stands for it off Windows:
+// one section per key, named by the key's path without its leading "\" (a
+// section header may keep it), one entry per value. Keys and value names
+// match without regard to case; a missing file reads as missing keys.
+class NvRegistryFile {
+public:
+    static NvRegistryFile load(const std::string& fileName);
+    static NvRegistryFile parse(const std::string& text);
+    // Keys are written as "\SOFTWARE\...".
+    bool keyExists(const std::string& key) const;
+    // nullopt when the key or the value is missing.
+    std::optional<std::string> value(const std::string& key, const std::string& name) const;
+    // The section standing for a key: "/" read as "\", no leading "\".
+    static std::string sectionOf(const std::string& key);
+
+private:
+    NvIniDocument doc_;
+};
+
+// The registry file of this machine: $CRESTLINE_REGISTRY, else
+// /etc/crestline/registry.ini.
+std::string registryFilePath();
+
 // Characters up to and including space (blanks and control characters)
 // removed from both ends.
 std::string trimBlanksAndControls(const std::string& text);

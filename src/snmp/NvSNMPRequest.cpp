@@ -486,7 +486,15 @@ NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vec
         if (isColumnEnd(base, v.currentOid, returned)) {
             ++ended;
             v.value = kNotDoneText;
-            v.currentOid = base + "." + rowInstance();
+            // Without keys (or with keys that encode to nothing) there is no
+            // row index to append: the column then asks again from where it
+            // stood (its base before its first row), which lies past its
+            // last row just as well.
+            std::string instance = rowInstance();
+            if (!instance.empty())
+                v.currentOid = base + "." + instance;
+            else if (v.currentOid.empty())
+                v.currentOid = base;
         } else {
             storeValue(i, vb);
             v.currentOid = returned;

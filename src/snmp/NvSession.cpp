@@ -11,10 +11,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <pwd.h>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -99,8 +103,8 @@ int saveBootCounter(const std::string& fileName, const std::string& engineId, lo
         data += l + "\n";
 
     // A kill at any moment leaves either the old or the new file.
-    std::string tmp = fileName + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp = fileName + ".tmpXXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0)
         return -1;
     size_t done = 0;
@@ -130,6 +134,63 @@ int saveBootCounter(const std::string& fileName, const std::string& engineId, lo
     return 0;
 }
 
+long advanceBootCounter(const std::string& fileName, const std::string& engineId) {
+    // The counter file itself is replaced by a rename, so the lock lives in a
+    // file of its own that stays.
+    const std::string lockName = fileName + ".lock";
+    struct Lock {
+        int fd;
+        ~Lock() {
+            if (fd >= 0)
+                ::close(fd); // also releases the lock
+        }
+    } lock{::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+    if (lock.fd < 0)
+        raiseCode(-508);
+    int locked;
+    do
+        locked = ::flock(lock.fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0)
+        raiseCode(-508);
+
+    long count = 0;
+    int got = getBootCounter(fileName, engineId, count);
+    if (got != 0 && got != -1 && got != -2)
+        raiseCode(-507);
+    if (got != 0)
+        count = 0;
+    ++count;
+    if (saveBootCounter(fileName, engineId, count) != 0)
+        raiseCode(-508);
+    return count;
+}
+
+std::string userStateFolder() {
+    std::string base;
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg; // a relative value is to be ignored
+    } else {
+        const char* home = std::getenv("HOME");
+        std::string h = home && *home ? home : std::string();
+        if (h.empty())
+            if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+                h = pw->pw_dir;
+        base = h + "/.local/state";
+    }
+    const std::string folder = base + "/crestline";
+    // Each missing part is made private to the user.
+    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            break;
+        if (slash == std::string::npos)
+            break;
+    }
+    return folder;
+}
+
 // ---------------------------------------------------------------------------
 // Session start
 
@@ -145,15 +206,7 @@ void startSnmpSession(const std::string& folder) {
     if (!folder.empty())
         fileName = folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
 
-    long count = 0;
-    int got = getBootCounter(fileName, kEngineId, count);
-    if (got != 0 && got != -1 && got != -2)
-        raiseCode(-507);
-    if (got != 0)
-        count = 0;
-    ++count;
-    if (saveBootCounter(fileName, kEngineId, count) != 0)
-        raiseCode(-508);
+    advanceBootCounter(fileName, kEngineId);
     // The manager only sends requests, whose authoritative engine is the
     // agent's; its own engine ID and boots never go on the wire, so there is
     // nothing to hand to the library here.

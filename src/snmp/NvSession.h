@@ -59,9 +59,21 @@ int getBootCounter(const std::string& fileName, const std::string& engineId, lon
 // rename; 0 on success, -1 when anything fails (the old file then stays).
 int saveBootCounter(const std::string& fileName, const std::string& engineId, long count);
 
+// Reads the engine's count from the file, adds one and saves it, holding an
+// exclusive lock on "<fileName>.lock" meanwhile, so that two programs
+// starting at once never store the same count. Returns the new count; raises
+// -507 (unreadable count) or -508 (not saved, or no lock file).
+long advanceBootCounter(const std::string& fileName, const std::string& engineId);
+
+// The per-user folder of the files the program writes: $XDG_STATE_HOME
+// (when absolute) or ~/.local/state, followed by "/crestline". Created with
+// its missing parents (mode 0700); a folder that cannot be made shows up
+// as the failure to save the boots counter there.
+std::string userStateFolder();
+
 // Starts the SNMP session: the library, the boots counter in `folder` (empty:
 // the current folder), the records' defaults and the event pump. Raises -506,
-// -507 or -508.
+// -507 or -508. The programs pass userStateFolder().
 void startSnmpSession(const std::string& folder);
 
 // True once startSnmpSession has created the library session.

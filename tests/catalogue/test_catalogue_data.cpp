@@ -1117,10 +1117,11 @@ TEST(CatalogueData, SizeAdjustments) {
         {"Single IP > Member Switch", {{HideEditButton, 0, false}}},
         {"Security Management > AAC > Server Group", {{HideEditButton, 0, false}}},
         {"Basic Configuration > Device Management > Device Information", {}},
+        // The value column first, then the window.
         {"PortInfoPopupMenu > Port Information",
-         {{AddWidth, 50, true}, {AddValueColumn, 50, true}}},
+         {{AddValueColumn, 50, true}, {AddWidth, 50, true}}},
         {"PortInfoPopupMenu > Port Configuration",
-         {{AddWidth, 82, true}, {AddValueColumn, 82, true}}},
+         {{AddValueColumn, 82, true}, {AddWidth, 82, true}}},
     };
     for (const auto& [path, steps] : expected) {
         SCOPED_TRACE(path);
@@ -1142,11 +1143,26 @@ TEST(CatalogueData, Extras) {
         if (e.extra != CommandExtra::None)
             extras[e.path] = e.extra;
     const std::map<std::string, CommandExtra> expected = {
-        {"Basic Configuration > IF-MIB > IfX Table", CommandExtra::SessionV2c},
         {"Security Management > 802.1X > Configuration", CommandExtra::Dot1xMenuState},
         {"RMON > RMON Control", CommandExtra::RmonMenuStateOnClose},
     };
     EXPECT_EQ(extras, expected);
+}
+
+// The windows whose lists hold 64-bit counters talk SNMPv2c on an SNMPv1
+// session, not only "IfX Table".
+TEST(CatalogueData, WindowsWithCounter64TalkV2c) {
+    std::set<std::string> v2c;
+    for (const CatalogueEntry& e : catalogueEntries())
+        if (talksV2cWhileOpen(e.command))
+            v2c.insert(e.path);
+    const std::set<std::string> expected = {
+        "Basic Configuration > IF-MIB > IfX Table",
+        "VLAN > 802.1P > High Capacity > Port Table",
+        "Security Management > 802.1X > Port Session Statistics",
+        "Security Management > 802.1X > MAC Base Authentication > Session Information",
+    };
+    EXPECT_EQ(v2c, expected);
 }
 
 } // namespace

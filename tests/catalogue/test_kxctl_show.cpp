@@ -181,13 +181,17 @@ TEST_F(KxctlShow, WriteOnlySecretsAreNeverShown) {
 
 // An SNMPv1 session reads the IfX table's 64-bit counters over SNMPv2c; other
 // commands keep SNMPv1, where those counters do not exist.
-TEST_F(KxctlShow, IfXTableTalksV2cOnAnSnmpV1Session) {
-    std::string ifx, hc;
-    ASSERT_EQ(run({"show", "Basic Configuration > IF-MIB > IfX Table"}, &ifx, "/v0"), 0);
-    EXPECT_EQ(ifx.find("(NOTDONE)"), std::string::npos) << ifx.substr(0, 400);
-    EXPECT_GE(linesOf(ifx).size(), 3u);
-    ASSERT_EQ(run({"show", "VLAN > 802.1P > High Capacity > Port Table"}, &hc, "/v0"), 0);
-    EXPECT_NE(hc.find("(NOTDONE)"), std::string::npos) << hc;
+// Windows with 64-bit counters talk SNMPv2c on an SNMPv1 session.
+TEST_F(KxctlShow, Counter64WindowsTalkV2cOnAnSnmpV1Session) {
+    for (const char* path :
+         {"Basic Configuration > IF-MIB > IfX Table", "VLAN > 802.1P > High Capacity > Port Table",
+          "Security Management > 802.1X > Port Session Statistics"}) {
+        SCOPED_TRACE(path);
+        std::string out;
+        ASSERT_EQ(run({"show", path}, &out, "/v0"), 0);
+        EXPECT_EQ(out.find("(NOTDONE)"), std::string::npos) << out.substr(0, 400);
+        EXPECT_GE(linesOf(out).size(), 3u);
+    }
 }
 
 TEST_F(KxctlShow, ErrorsExitLikeTheOtherCommands) {

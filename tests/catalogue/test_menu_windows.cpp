@@ -117,6 +117,8 @@ TEST_F(MenuWindows, EveryVisibleWindowReadsAndClosesCleanly) {
         QPointer<TConfigForm> window;
         run(e, [&](TConfigForm& form) {
             window = &form;
+            EXPECT_FALSE(form.windowTitle().isEmpty() || form.windowTitle() == "ConfigForm")
+                << form.windowTitle().toStdString();
             for (std::size_t i = 0; i < form.panels.size(); ++i) {
                 SCOPED_TRACE(i);
                 if (form.pages) {
@@ -143,28 +145,77 @@ TEST_F(MenuWindows, EveryVisibleWindowReadsAndClosesCleanly) {
     EXPECT_EQ(opened, 127);
 }
 
-// An SNMPv1 session talks SNMPv2c while "IfX Table" is open, for its 64-bit
-// counters; the next command talks SNMPv1 again.
-TEST_F(MenuWindows, IfXTableTalksV2cWhileOpen) {
-    sessionSecurity.version = 0;
-    int versionWhileOpen = -1;
-    QString firstRow;
-    run(entry("Basic Configuration > IF-MIB > IfX Table"), [&](TConfigForm& form) {
-        versionWhileOpen = form.bindings[0]->request.version;
-        auto* table = static_cast<TSNMPListViewPanel*>(form.panels[0]);
-        ASSERT_GT(table->table->listView->topLevelItemCount(), 0);
-        QTreeWidgetItem* row = table->table->listView->topLevelItem(0);
-        for (int c = 0; c < row->columnCount(); ++c)
-            firstRow += row->text(c) + '|';
-    });
-    EXPECT_EQ(versionWhileOpen, 1);
-    EXPECT_FALSE(firstRow.contains("NOTDONE")) << firstRow.toStdString();
-    EXPECT_EQ(sessionSecurity.version, 0);
+// An SNMPv1 session talks SNMPv2c while a window with 64-bit counters is
+// open, so their columns are read; the next command talks SNMPv1 again.
+TEST_F(MenuWindows, WindowsWithCounter64TalkV2cWhileOpen) {
+    const char* const paths[] = {
+        "Basic Configuration > IF-MIB > IfX Table",
+        "VLAN > 802.1P > High Capacity > Port Table",
+        "Security Management > 802.1X > Port Session Statistics",
+        "Security Management > 802.1X > MAC Base Authentication > Session Information",
+    };
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        sessionSecurity.version = 0;
+        int versionWhileOpen = -1;
+        QString firstRow;
+        run(entry(path), [&](TConfigForm& form) {
+            versionWhileOpen = form.bindings[0]->request.version;
+            auto* table = static_cast<TSNMPListViewPanel*>(form.panels[0]);
+            ASSERT_GT(table->table->listView->topLevelItemCount(), 0);
+            QTreeWidgetItem* row = table->table->listView->topLevelItem(0);
+            for (int c = 0; c < row->columnCount(); ++c)
+                firstRow += row->text(c) + '|';
+        });
+        EXPECT_EQ(versionWhileOpen, 1);
+        EXPECT_FALSE(firstRow.contains("NOTDONE")) << firstRow.toStdString();
+        EXPECT_EQ(sessionSecurity.version, 0);
+    }
 
     int versionNext = -1;
     run(entry("RMON > RMON Control"),
         [&](TConfigForm& form) { versionNext = form.bindings[0]->request.version; });
     EXPECT_EQ(versionNext, 0);
+}
+
+// Commands without a title literal show their menu caption, without the
+// blanks around it; they leave the last window title alone.
+TEST_F(MenuWindows, CommandsWithoutTitleShowTheirMenuCaption) {
+    const struct {
+        const char* path;
+        const char* caption;
+    } cases[] = {
+        {"VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information",
+         "Unicast Forwarding Information"},
+        {"Layer 2 Management > QoS Management > 802.1p Default Priority Table",
+         "802.1p Default Priority Table"},
+        {"Layer 3 Management > DNS Basic Configuration", "DNS Basic Configuration"},
+        {"Layer 3 Management > OSPF (RFC1850) > Area Info", "Area Info"},
+        {"Layer 3 Management > OSPF (RFC1850) > Lsdb  Info", "Lsdb  Info"},
+        {"Layer 3 Management > OSPF (RFC1850) > Interface Table", "Interface Table"},
+        {"Layer 3 Management > OSPF (RFC1850) > Virtual Interface Table",
+         "Virtual Interface Table"},
+        {"Layer 3 Management > IGMP > Interface Table", "Interface Table"},
+        {"Single IP > Member Switch", "Member Switch"},
+        {"Single IP > Candidate Switch", "Candidate Switch"},
+        {"Single IP > Group Information", "Group Information"},
+        {"PortInfoPopupMenu > Port Information", "Port Information"},
+        {"PortInfoPopupMenu > Port Configuration", "Port Configuration"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        main_->lastWindowTitle = "before";
+        QString caption;
+        run(entry(c.path), [&](TConfigForm& form) { caption = form.windowTitle(); });
+        EXPECT_EQ(caption, QString(c.caption));
+        EXPECT_EQ(main_->lastWindowTitle, "before");
+    }
+    // With a title literal: the title, the address text, the last window title.
+    QString caption;
+    run(entry("Single IP > Neighbor Switch"),
+        [&](TConfigForm& form) { caption = form.windowTitle(); });
+    EXPECT_EQ(caption, "Neighbor Switch: 127.0.0.1");
+    EXPECT_EQ(main_->lastWindowTitle, caption);
 }
 
 // Closing "RMON Control" and "802.1X" > "Configuration" reads the menu

@@ -76,26 +76,34 @@ struct DecodeCase {
 };
 
 TEST(LedDecoding, ModesSplitAndUnknownData) {
+    // clang-format off
     const DecodeCase cases[] = {
-        {"two-octet port LED, blinking green", 2, 3, false, 3, bytes({0, 0, 0, 0x83, 0x03}), kGreen,
-         true},
-        {"two-octet port LED, steady orange", 2, 3, false, 3, bytes({0, 0, 0, 0x00, 0x01}), kOrange,
-         false},
-        {"first octet 1: unknown colour, no blink", 2, 3, false, 3, bytes({0, 0, 0, 0x01, 0x83}),
-         kBlack, false},
-        {"status octet 4 is blue", 2, 3, true, 0, bytes({0x04}), kBlue, false},
-        {"status octet 5 is red", 2, 3, true, 0, bytes({0x05}), kRed, false},
-        {"status octet 6 has no entry: black", 2, 3, true, 0, bytes({0x06}), kBlack, false},
-        {"status octet below the split blinks by its own bit", 2, 3, true, 1, bytes({0, 0x82}),
-         kGreen, true},
-        {"short data: status white", 2, 3, true, 2, bytes({2, 2}), kWhite, false},
-        {"short data: port black", 2, 3, false, 9, bytes({0, 0, 0, 0x80, 3}), kBlack, false},
-        {"mode 1 reads one octet per LED", 1, 3, false, 3, bytes({0, 0, 0, 0x83, 0x05}), kGreen,
-         true},
-        {"mode 2, index below split 5 (KX-5140E system LED)", 2, 5, true, 4, bytes({0, 0, 0, 0, 5}),
-         kRed, false},
-        {"the value mask drops high bits", 1, 4, false, 0, bytes({0x7B}), kGreen, false},
+        {.what = "two-octet port LED, blinking green",
+         .mode = 2, .split = 3, .statusMap = false, .octetIndex = 3, .data = bytes({0, 0, 0, 0x83, 0x03}), .colour = kGreen, .blinking = true},
+        {.what = "two-octet port LED, steady orange",
+         .mode = 2, .split = 3, .statusMap = false, .octetIndex = 3, .data = bytes({0, 0, 0, 0x00, 0x01}), .colour = kOrange, .blinking = false},
+        {.what = "first octet 1: unknown colour, no blink",
+         .mode = 2, .split = 3, .statusMap = false, .octetIndex = 3, .data = bytes({0, 0, 0, 0x01, 0x83}), .colour = kBlack, .blinking = false},
+        {.what = "status octet 4 is blue",
+         .mode = 2, .split = 3, .statusMap = true, .octetIndex = 0, .data = bytes({0x04}), .colour = kBlue, .blinking = false},
+        {.what = "status octet 5 is red",
+         .mode = 2, .split = 3, .statusMap = true, .octetIndex = 0, .data = bytes({0x05}), .colour = kRed, .blinking = false},
+        {.what = "status octet 6 has no entry: black",
+         .mode = 2, .split = 3, .statusMap = true, .octetIndex = 0, .data = bytes({0x06}), .colour = kBlack, .blinking = false},
+        {.what = "status octet below the split blinks by its own bit",
+         .mode = 2, .split = 3, .statusMap = true, .octetIndex = 1, .data = bytes({0, 0x82}), .colour = kGreen, .blinking = true},
+        {.what = "short data: status white",
+         .mode = 2, .split = 3, .statusMap = true, .octetIndex = 2, .data = bytes({2, 2}), .colour = kWhite, .blinking = false},
+        {.what = "short data: port black",
+         .mode = 2, .split = 3, .statusMap = false, .octetIndex = 9, .data = bytes({0, 0, 0, 0x80, 3}), .colour = kBlack, .blinking = false},
+        {.what = "mode 1 reads one octet per LED",
+         .mode = 1, .split = 3, .statusMap = false, .octetIndex = 3, .data = bytes({0, 0, 0, 0x83, 0x05}), .colour = kGreen, .blinking = true},
+        {.what = "mode 2, index below split 5 (KX-5140E system LED)",
+         .mode = 2, .split = 5, .statusMap = true, .octetIndex = 4, .data = bytes({0, 0, 0, 0, 5}), .colour = kRed, .blinking = false},
+        {.what = "the value mask drops high bits",
+         .mode = 1, .split = 4, .statusMap = false, .octetIndex = 0, .data = bytes({0x7B}), .colour = kGreen, .blinking = false},
     };
+    // clang-format on
     for (const DecodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         NvLedBoard board;

@@ -284,9 +284,11 @@ TEST_F(TargetAddressTable, DeleteSendsOnlyKeyAndDestroy) {
 }
 
 TEST_F(GenericWindows, PagesReadOnlyThePageInFront) {
-    auto form = buildGenericWindow(cmdRip2);
+    GenericRunOptions options;
+    options.context.addressText = "10.9.9.9";
+    auto form = buildGenericWindow(cmdRip2, options);
     ASSERT_EQ(form->formType, TConfigForm::Pages);
-    EXPECT_EQ(form->windowTitle(), "RIP2: ");
+    EXPECT_EQ(form->windowTitle(), "RIP2: 10.9.9.9");
     ASSERT_EQ(form->pages->count(), 3);
     EXPECT_EQ(form->pages->tabText(0), "RIP2 Globals");
     EXPECT_EQ(form->pages->tabText(2), "Routing Configuration");
@@ -310,7 +312,7 @@ TEST_F(GenericWindows, PagesReadOnlyThePageInFront) {
     EXPECT_EQ(stat->table->listView->topLevelItemCount(), 0) << "the middle page was never shown";
 
     // A row dialog on a page is captioned with the page caption and the
-    // address text (none here: no main window).
+    // address text the window was handed.
     clickRow(conf->table->listView, conf->table->listView->topLevelItem(1));
     ASSERT_FALSE(conf->buttons->editButton->isHidden());
     ASSERT_TRUE(conf->buttons->editButton->isEnabled());
@@ -325,7 +327,7 @@ TEST_F(GenericWindows, PagesReadOnlyThePageInFront) {
         conf->dialog()->findChild<QPushButton*>("closeButton")->click();
     });
     conf->buttons->editButton->click();
-    EXPECT_EQ(caption, "Routing Configuration (Edit)");
+    EXPECT_EQ(caption, "Routing Configuration10.9.9.9 (Edit)");
     EXPECT_EQ(sendItems,
               QStringList({"doNotSend", "ripVersion1", "rip1Compatible", "ripVersion2"}));
 }

@@ -353,7 +353,7 @@ TEST_F(PanelLayout, ConfigFormBuildingRules) {
          "Refresh a Form with unknown Form Type!"},
     };
     for (const auto& c : cases) {
-        TConfigForm form(nullptr);
+        TConfigForm form;
         try {
             c.call(form);
             ADD_FAILURE() << "no error for " << c.message;
@@ -366,7 +366,7 @@ TEST_F(PanelLayout, ConfigFormBuildingRules) {
 
 TEST_F(PanelLayout, WidePanelIsCutAndStaysOnScreen) {
     auto b = bindingOver(kMixed);
-    TConfigForm form(nullptr);
+    TConfigForm form;
     TSNMPEditorPanel* panel = form.makeEditor(b.release());
     panel->setEditorWidth(900);
     EXPECT_GT(panel->editor->sizeHint().width(), 900);
@@ -379,12 +379,17 @@ TEST_F(PanelLayout, WidePanelIsCutAndStaysOnScreen) {
 
 // Size adjustments of generic commands, applied after the layout.
 TEST_F(PanelLayout, CommandSizeAdjustments) {
-    static const GenericListSpec editorLists[] = {{nullptr, kMixed, SVT_SV, 0}, {}};
-    static const GenericListSpec tableLists[] = {
-        {nullptr, kRowTable, MVT_UMV, 1, 2, "createAndGo", "destroy"}, {}};
+    static const GenericListSpec editorLists[] = {{.table = kMixed, .kind = SVT_SV}, {}};
+    static const GenericListSpec tableLists[] = {{.table = kRowTable,
+                                                  .kind = MVT_UMV,
+                                                  .keyCount = 1,
+                                                  .rowStatus = 2,
+                                                  .addText = "createAndGo",
+                                                  .deleteText = "destroy"},
+                                                 {}};
     static const GenericFieldFormat nameFormat[] = {{1, "%s{l16}"}, {-1, nullptr}};
     static const GenericListSpec formattedLists[] = {
-        {nullptr, kRowTable, MVT_UMV, 1, -1, nullptr, nullptr, nameFormat}, {}};
+        {.table = kRowTable, .kind = MVT_UMV, .keyCount = 1, .formats = nameFormat}, {}};
 
     const GenericCommand editor{"Editor: ", GenericLayout::Editor, editorLists};
     auto plain = buildGenericWindow(editor);

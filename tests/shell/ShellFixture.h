@@ -25,8 +25,8 @@ protected:
                ("kx-shell-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
-        // Start-up writes the engine boots counter file and reads the
-        // message files relative to the working folder.
+        // Start-up reads the message files relative to the working folder
+        // (and must write nothing there).
         savedCwd_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
     }

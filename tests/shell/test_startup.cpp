@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,6 +87,21 @@ TEST_F(Startup, DesignAndState) {
     EXPECT_FALSE(form.activated);
     EXPECT_TRUE(form.portButtons.isEmpty());
     EXPECT_TRUE(form.panels.isEmpty());
+}
+
+// The engine boots counter lies in the per-user state folder, never in the
+// working folder (the fixture's temporary folder here).
+TEST_F(Startup, BootCounterLiesInTheUserStateFolder) {
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(dir_.string() + "/state"));
+    for (int start = 0; start < 2; ++start)
+        TMainForm form({"/I10.1.1.1"});
+    qputenv("XDG_STATE_HOME", stateHome);
+    std::ifstream in(dir_ / "state" / "crestline" / kBootCounterFileName);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "NvSNMP_PP_Application 2");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / kBootCounterFileName));
 }
 
 TEST(ScreenScaling, FromLogicalDpi) {
@@ -219,4 +235,23 @@ TEST_F(Startup, ClosingTheMainWindowEndsTheProcessCleanly) {
     EXPECT_EQ(mainForm(), nullptr);
     EXPECT_EQ(form1(), nullptr);
     EXPECT_TRUE(platform_.errors.isEmpty());
+}
+
+// The X11 platform appends the application's display name to every caption;
+// the program sets none, so captions are exactly what the windows set. Its
+// message boxes keep their title.
+TEST_F(Startup, CaptionsAreWhatTheWindowsSetAndMessageBoxesKeepTheirTitle) {
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+
+    setPlatform(nullptr); // the desktop platform
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        box->accept();
+    });
+    platform().message(nullptr, "Some text");
+    setPlatform(&platform_);
+    EXPECT_EQ(title, "KX-7180");
 }

@@ -6,6 +6,8 @@
 #include "snmp/NvSNMPRequest.h"
 #include "snmp/NvSession.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -214,11 +216,15 @@ TEST_F(KxSim, KxctlGetWalkSetAndFailures) {
         return a;
     };
     int rc = -1;
-    auto out =
-        kxctl(with({"get", column(8) + ".7", column(3) + ".7:macaddress", column(1) + ".7"}), &rc);
+    // Without a syntax a printable string reads as text, other strings as
+    // hex; a syntax still forces its form.
+    auto out = kxctl(with({"get", column(8) + ".7", column(3) + ".7", column(8) + ".7:octetstr",
+                           column(3) + ".7:macaddress", column(1) + ".7"}),
+                     &rc);
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(out,
-              (std::vector<std::string>{column(8) + ".7 = 656E7472792037",
+              (std::vector<std::string>{column(8) + ".7 = entry 7", column(3) + ".7 = 001A2B000007",
+                                        column(8) + ".7 = 656E7472792037",
                                         column(3) + ".7 = 001A2B000007", column(1) + ".7 = 7"}));
 
     out = kxctl(with({"walk", "--keys", "1", column(1) + ":integer:notaccess",
@@ -244,6 +250,109 @@ TEST_F(KxSim, KxctlGetWalkSetAndFailures) {
     EXPECT_EQ(rc, 1);
     out = kxctl(with({"frobnicate"}), &rc);
     EXPECT_EQ(rc, 2);
+
+    // --help is no option that wants a value.
+    std::string help;
+    rc = kxtest::runCommand({std::string(KX_BINARY_DIR) + "/tools/kxctl", "--help"}, &help, {},
+                            true);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(help.rfind("usage: kxctl", 0), 0u) << help;
+    EXPECT_EQ(help.find("needs a value"), std::string::npos) << help;
+}
+
+// The per-device file is taken from the registry's folder, as the manager
+// takes it, and from the working folder when it is not there. Only the file
+// knows the agent's port here; as for the manager, it is read before each
+// switch that does not give the address (here /R).
+TEST_F(KxSim, KxctlFindsThePerDeviceFileLikeTheManager) {
+    kxtest::TempDir dir("kxctl-device");
+    const std::filesystem::path root = dir.path();
+    auto deviceFile = [&](const std::filesystem::path& folder, int port) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "127.0.0.1.cfg")
+            << "[Program Information]\nAgentPort=" << port
+            << "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\n"
+               "PrivProtocol=0\n";
+    };
+    const int right = sim_->port();
+    const int wrong = kxtest::freeUdpPort(); // nobody answers there
+    const std::string mibFile = "[\\SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=";
+    const std::string exePath = "[SOFTWARE\\Norvane\\Tessera5.1\\ExePath]\nPath=";
+    const struct {
+        const char* what;
+        std::string registry; // empty: no registry file
+        std::string registryFolder;
+        int registryPort; // 0: no file there
+        int workingPort;  // 0: no file there
+        bool reached;
+    } cases[] = {
+        {"MibFile folder", mibFile + (root / "mib").string() + "/\n", "mib", right, 0, true},
+        {"ExePath folder", exePath + (root / "exe").string() + "/\n", "Conf/MBF", right, 0, true},
+        {"MibFile replaces ExePath",
+         exePath + (root / "exe").string() + "/\n" + mibFile + (root / "mib").string() + "/\n",
+         "mib", right, 0, true},
+        {"registry folder before the working folder", mibFile + (root / "mib").string() + "/\n",
+         "mib", wrong, right, false},
+        {"working folder when the registry's has no file",
+         mibFile + (root / "mib").string() + "/\n", "mib", 0, right, true},
+        {"working folder without a registry", "", "", 0, right, true},
+    };
+    std::filesystem::create_directories(root / "exe"); // "exe/.." must resolve
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root / "run");
+        std::filesystem::create_directories(root / "run/work");
+        std::filesystem::remove_all(root / "mib");
+        std::filesystem::remove_all(root / "Conf");
+        if (!c.registry.empty())
+            std::ofstream(root / "run/registry.ini") << c.registry;
+        if (c.registryPort)
+            deviceFile(root / c.registryFolder, c.registryPort);
+        if (c.workingPort)
+            deviceFile(root / "run/work", c.workingPort);
+        std::string out;
+        std::filesystem::current_path(root / "run/work");
+        int rc = kxtest::runCommand({std::string(KX_BINARY_DIR) + "/tools/kxctl", "--state-dir",
+                                     folder_->path().string(), "--timeout", "20", "--retries", "0",
+                                     "/I127.0.0.1", "/Rtansel", "get", column(1) + ".3"},
+                                    &out,
+                                    {"CRESTLINE_REGISTRY=" + (root / "run/registry.ini").string()});
+        std::filesystem::current_path(cwd);
+        EXPECT_EQ(rc, c.reached ? 0 : 1) << out;
+        if (c.reached) {
+            EXPECT_EQ(lines(out), std::vector<std::string>{column(1) + ".3 = 3"});
+        }
+    }
+}
+
+// kxctl keeps its boots counter where the manager does, unless told.
+TEST_F(KxSim, KxctlBootCounterGoesToTheStateFolder) {
+    kxtest::TempDir dir("kxctl-state");
+    const std::string xdg = (dir.path() / "xdg").string();
+    const std::string chosen = (dir.path() / "chosen").string();
+    std::filesystem::create_directories(chosen);
+    auto counter = [](const std::string& folder) {
+        std::ifstream in(folder + "/" + kBootCounterFileName);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    };
+    const std::vector<std::string> get = {std::string(KX_BINARY_DIR) + "/tools/kxctl",
+                                          "/I127.0.0.1",
+                                          "/v1",
+                                          "--port",
+                                          std::to_string(sim_->port()),
+                                          "get",
+                                          column(1) + ".1"};
+    const std::vector<std::string> env = {"XDG_STATE_HOME=" + xdg};
+    std::vector<std::string> withDir = get;
+    withDir.insert(withDir.begin() + 1, {"--state-dir", chosen});
+    EXPECT_EQ(kxtest::runCommand(get, nullptr, env), 0);
+    EXPECT_EQ(kxtest::runCommand(get, nullptr, env), 0);
+    EXPECT_EQ(kxtest::runCommand(withDir, nullptr, env), 0);
+    EXPECT_EQ(counter(xdg + "/crestline"), "NvSNMP_PP_Application 2");
+    EXPECT_EQ(counter(chosen), "NvSNMP_PP_Application 1");
 }
 
 } // namespace

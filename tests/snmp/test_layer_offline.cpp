@@ -7,11 +7,16 @@
 #include "snmp/NvSNMPRequest.h"
 #include "snmp/NvSession.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -44,11 +49,86 @@ TEST(BootCounter, FirstStartWritesOneThenTwoAndKeepsOtherLines) {
     EXPECT_EQ(readFile(file), "# engine boots\nOtherEngine 41\nNvSNMP_PP_Application 1\n");
     startSnmpSession(dir.path().string());
     EXPECT_EQ(readFile(file), "# engine boots\nOtherEngine 41\nNvSNMP_PP_Application 2\n");
-    // No temporary file is left behind.
-    int files = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
-        ++files;
-    EXPECT_EQ(files, 1);
+    // No temporary file is left behind; the lock file stays.
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(dir.path()))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{kBootCounterFileName,
+                                               std::string(kBootCounterFileName) + ".lock"}));
+}
+
+// Programs starting at the same moment each store a count of their own.
+TEST(BootCounter, ConcurrentStartsLoseNoIncrement) {
+    kxtest::TempDir dir;
+    const std::string file = (dir.path() / kBootCounterFileName).string();
+    constexpr int kThreads = 4, kStarts = 25;
+    std::vector<std::vector<long>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < kStarts; ++k)
+                seen[static_cast<size_t>(t)].push_back(advanceBootCounter(file, kEngineId));
+        });
+    for (auto& t : threads)
+        t.join();
+    std::vector<long> all;
+    for (const auto& s : seen)
+        all.insert(all.end(), s.begin(), s.end());
+    std::sort(all.begin(), all.end());
+    std::vector<long> expected(kThreads * kStarts);
+    std::iota(expected.begin(), expected.end(), 1L);
+    EXPECT_EQ(all, expected);
+    EXPECT_EQ(readFile(file), "NvSNMP_PP_Application " + std::to_string(kThreads * kStarts) + "\n");
+}
+
+// Where the program keeps its files: never the working folder.
+TEST(StateFolder, FollowsXdgStateHomeElseHomeAndIsCreated) {
+    kxtest::TempDir dir;
+    const std::string root = dir.path().string();
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+        explicit Saved(const char* n) : name(n) {
+            if (const char* v = std::getenv(n))
+                value = v;
+        }
+        ~Saved() {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    } xdg("XDG_STATE_HOME"), home("HOME");
+    const struct {
+        const char* what;
+        std::optional<std::string> xdgStateHome;
+        std::string expected;
+    } cases[] = {
+        {"XDG_STATE_HOME, missing folders", root + "/xdg/deeper", root + "/xdg/deeper/crestline"},
+        {"XDG_STATE_HOME unset", std::nullopt, root + "/home/.local/state/crestline"},
+        {"XDG_STATE_HOME empty", std::string(), root + "/home/.local/state/crestline"},
+        {"XDG_STATE_HOME relative", std::string("state"), root + "/home/.local/state/crestline"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root + "/xdg");
+        std::filesystem::remove_all(root + "/home");
+        std::filesystem::create_directories(root + "/home");
+        ::setenv("HOME", (root + "/home").c_str(), 1);
+        if (c.xdgStateHome)
+            ::setenv("XDG_STATE_HOME", c.xdgStateHome->c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(userStateFolder(), c.expected);
+        struct stat st {};
+        ASSERT_EQ(::stat(c.expected.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        // The session start keeps its boots counter there.
+        startSnmpSession(userStateFolder());
+        EXPECT_EQ(readFile(c.expected + "/" + kBootCounterFileName), "NvSNMP_PP_Application 1\n");
+    }
 }
 
 TEST(BootCounter, MalformedLineAndUnwritableFolderRaise) {

@@ -482,6 +482,78 @@ TEST_F(SnmpdRequests, V1NoSuchNameEndsTheWalkButFailsTheFirstStep) {
     EXPECT_EQ(codeOf([&] { past.getStep(true); }), -102);
 }
 
+// A row's values joined with "|", an empty value as "(empty)".
+std::string joinedRow(const NvSNMPVarList& l) {
+    std::string s;
+    for (int i = 0; i < l.count(); ++i)
+        s += (i ? "|" : "") + (l.item(i).value.empty() ? "(empty)" : l.item(i).value);
+    return s;
+}
+
+struct RowCollector {
+    NvSNMPRequest r;
+    std::vector<std::string> rows;
+    int code = 1; // 1 until the walk is done
+
+    static void step(void* ctx, NvSNMPError* e, NvSNMPVarList* l) {
+        auto* c = static_cast<RowCollector*>(ctx);
+        if (e->done) {
+            c->code = e->code;
+            return;
+        }
+        c->rows.push_back(joinedRow(*l));
+        c->r.getStepAsync(&step, ctx, false);
+    }
+};
+
+// A walk without key columns (as the unit table's) goes on while one column
+// has rows: here the context table's column ends after the first row and
+// sysORIndex, which cannot be read, at once.
+TEST_F(SnmpdRequests, WalkWithoutKeysOutlivesColumnsThatEndEarly) {
+    static const NvSNMPVarDesc columns[] = {
+        {"1.3.6.1.6.3.16.1.1.1.1", "vacmContextName", SYNTAX_DISPLAYSTR, 2},
+        {"1.3.6.1.2.1.1.9.1.1", "sysORIndex", SYNTAX_INTEGER, 2},
+        {"1.3.6.1.2.1.1.9.1.3", "sysORDescr", SYNTAX_DISPLAYSTR, 2},
+        {nullptr, nullptr, 0, 0},
+    };
+    std::string out;
+    ASSERT_EQ(
+        kxtest::runCommand({"snmpwalk", "-v2c", "-c", SnmpdAgent::kReadCommunity, "-Oqv",
+                            "127.0.0.1:" + std::to_string(agent_->port()), "1.3.6.1.2.1.1.9.1.3"},
+                           &out, agent_->toolEnv()),
+        0);
+    std::vector<std::string> expected;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() >= 2 && line.front() == '"')
+            expected.push_back("|(NOTDONE)|" + line.substr(1, line.size() - 2));
+    ASSERT_GT(expected.size(), 3u);
+    expected.front().insert(0, "(empty)"); // the default context's name
+    for (size_t k = 1; k < expected.size(); ++k)
+        expected[k].insert(0, "(NOTDONE)");
+
+    for (int version : {0, 1}) {
+        SCOPED_TRACE(version == 0 ? "v1" : "v2c");
+        sessionSecurity.version = static_cast<std::uint8_t>(version);
+        NvSNMPRequest r;
+        r.varList.assign(NvSNMPVarList(columns, MVT_FMV, 0));
+        std::vector<std::string> rows;
+        EXPECT_EQ(codeOf([&] {
+                      for (bool more = r.getStep(true); more; more = r.getStep(false))
+                          rows.push_back(joinedRow(r.varList));
+                  }),
+                  0);
+        EXPECT_EQ(rows, expected);
+
+        RowCollector c;
+        c.r.varList.assign(NvSNMPVarList(columns, MVT_UMV, 0));
+        c.r.getStepAsync(&RowCollector::step, &c, true);
+        runUntil([&] { return c.code != 1; });
+        EXPECT_EQ(c.code, 0);
+        EXPECT_EQ(c.rows, expected);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Writes: a row created with createAndGo and removed with destroy
 

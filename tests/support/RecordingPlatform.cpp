@@ -2,7 +2,10 @@
 
 #include "app/Application.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kxtest {
 
@@ -55,6 +58,10 @@ namespace {
 class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
+        // The program's own files (the engine boots counter) go to a folder
+        // of this run, never into the user's home.
+        stateHome_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_STATE_HOME", stateHome_->path().toLocal8Bit());
         static int argc = 1;
         static char name[] = "kx-window-tests";
         static char* argv[] = {name, nullptr};
@@ -63,10 +70,12 @@ public:
     void TearDown() override {
         delete app_;
         app_ = nullptr;
+        stateHome_.reset();
     }
 
 private:
     KxApplication* app_ = nullptr;
+    std::unique_ptr<QTemporaryDir> stateHome_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);

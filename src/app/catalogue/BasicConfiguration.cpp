@@ -16,7 +16,7 @@ const NvSNMPVarDesc kDeviceInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDeviceInformationLists[] = {
-    {nullptr, kDeviceInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDeviceInformation, .kind = SVT_SV},
     {},
 };
 
@@ -28,7 +28,7 @@ const NvSNMPVarDesc kAlarmControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAlarmControlLists[] = {
-    {nullptr, kAlarmControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAlarmControl, .kind = SVT_SV},
     {},
 };
 
@@ -40,7 +40,7 @@ const NvSNMPVarDesc kUnitInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kUnitInformationLists[] = {
-    {nullptr, kUnitInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kUnitInformation, .kind = SVT_SV},
     {},
 };
 
@@ -61,7 +61,7 @@ const NvSNMPVarDesc kUnitTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kUnitTableLists[] = {
-    {nullptr, kUnitTable, MVT_FMV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kUnitTable, .kind = MVT_FMV, .keyCount = 0},
     {},
 };
 
@@ -73,7 +73,7 @@ const NvSNMPVarDesc kPowerTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPowerTableLists[] = {
-    {nullptr, kPowerTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPowerTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -85,7 +85,7 @@ const NvSNMPVarDesc kFanTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFanTableLists[] = {
-    {nullptr, kFanTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kFanTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -99,7 +99,7 @@ const NvSNMPVarDesc kBasicInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kBasicInformationLists[] = {
-    {nullptr, kBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kBasicInformation, .kind = SVT_SV},
     {},
 };
 
@@ -112,7 +112,7 @@ const NvSNMPVarDesc kMIBCapabilities[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMIBCapabilitiesLists[] = {
-    {nullptr, kMIBCapabilities, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kMIBCapabilities, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -125,7 +125,7 @@ const NvSNMPVarDesc kBasicConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kBasicConfigurationLists[] = {
-    {nullptr, kBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kBasicConfiguration, .kind = SVT_SV},
     {},
 };
 
@@ -143,7 +143,7 @@ const NvSNMPVarDesc kAgentSupportedUpdateFiles[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAgentSupportedUpdateFilesLists[] = {
-    {nullptr, kAgentSupportedUpdateFiles, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kAgentSupportedUpdateFiles, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -155,7 +155,7 @@ const NvSNMPVarDesc kAgentSupportedConfigFiles[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAgentSupportedConfigFilesLists[] = {
-    {nullptr, kAgentSupportedConfigFiles, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAgentSupportedConfigFiles, .kind = SVT_SV},
     {},
 };
 
@@ -167,7 +167,7 @@ const NvSNMPVarDesc kCPUUtilization[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCPUUtilizationLists[] = {
-    {nullptr, kCPUUtilization, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kCPUUtilization, .kind = SVT_SV},
     {},
 };
 
@@ -182,7 +182,7 @@ const NvSNMPVarDesc kMultipleImageManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMultipleImageManagementLists[] = {
-    {nullptr, kMultipleImageManagement, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kMultipleImageManagement, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -193,7 +193,7 @@ const NvSNMPVarDesc kGeneralInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kGeneralInformationLists[] = {
-    {nullptr, kGeneralInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kGeneralInformation, .kind = SVT_SV},
     {},
 };
 
@@ -208,7 +208,7 @@ const NvSNMPVarDesc kMultipleConfigInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMultipleConfigInformationLists[] = {
-    {nullptr, kMultipleConfigInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kMultipleConfigInformation, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -219,7 +219,7 @@ const NvSNMPVarDesc kSeverityControlManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSeverityControlManagementLists[] = {
-    {nullptr, kSeverityControlManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSeverityControlManagement, .kind = SVT_SV},
     {},
 };
 
@@ -230,7 +230,7 @@ const NvSNMPVarDesc kIPProtoConfigure[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIPProtoConfigureLists[] = {
-    {nullptr, kIPProtoConfigure, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kIPProtoConfigure, .kind = SVT_SV},
     {},
 };
 
@@ -245,7 +245,7 @@ const NvSNMPVarDesc kPingTest[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPingTestLists[] = {
-    {nullptr, kPingTest, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPingTest, .kind = SVT_SV},
     {},
 };
 
@@ -255,7 +255,7 @@ const NvSNMPVarDesc kSystemLogState[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSystemLogStateLists[] = {
-    {nullptr, kSystemLogState, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSystemLogState, .kind = SVT_SV},
     {},
 };
 
@@ -271,7 +271,7 @@ const GenericFieldFormat kCurrentTimeFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kCurrentTimeLists[] = {
-    {nullptr, kCurrentTime, SVT_SV, 0, -1, nullptr, nullptr, kCurrentTimeFormats},
+    {.table = kCurrentTime, .kind = SVT_SV, .formats = kCurrentTimeFormats},
     {},
 };
 
@@ -285,7 +285,7 @@ const NvSNMPVarDesc kSystemTime[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSystemTimeLists[] = {
-    {nullptr, kSystemTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSystemTime, .kind = SVT_SV},
     {},
 };
 
@@ -299,7 +299,7 @@ const NvSNMPVarDesc kNetworkTime[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNetworkTimeLists[] = {
-    {nullptr, kNetworkTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kNetworkTime, .kind = SVT_SV},
     {},
 };
 
@@ -328,7 +328,7 @@ const NvSNMPVarDesc kIfXTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIfXTableLists[] = {
-    {nullptr, kIfXTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kIfXTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -343,7 +343,7 @@ const NvSNMPVarDesc kMediaInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMediaInformationLists[] = {
-    {nullptr, kMediaInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kMediaInformation, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -353,7 +353,7 @@ const NvSNMPVarDesc kDirectoryPath[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDirectoryPathLists[] = {
-    {nullptr, kDirectoryPath, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDirectoryPath, .kind = SVT_SV},
     {},
 };
 
@@ -366,7 +366,7 @@ const NvSNMPVarDesc kDirectoryInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDirectoryInformationLists[] = {
-    {nullptr, kDirectoryInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kDirectoryInformation, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -378,7 +378,7 @@ const NvSNMPVarDesc kFileRename[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFileRenameLists[] = {
-    {nullptr, kFileRename, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kFileRename, .kind = SVT_SV},
     {},
 };
 
@@ -388,7 +388,7 @@ const NvSNMPVarDesc kFileDelete[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFileDeleteLists[] = {
-    {nullptr, kFileDelete, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kFileDelete, .kind = SVT_SV},
     {},
 };
 
@@ -437,7 +437,7 @@ const CatalogueEntry kEntries[] = {
      {"System Time: ", GenericLayout::Editor, kSystemTimeLists}},
     {"Basic Configuration > Time Management > Network Time", false, CommandExtra::None,
      {"Network Time: ", GenericLayout::Editor, kNetworkTimeLists}},
-    {"Basic Configuration > IF-MIB > IfX Table", false, CommandExtra::SessionV2c,
+    {"Basic Configuration > IF-MIB > IfX Table", false, CommandExtra::None,
      {"IfX Table: ", GenericLayout::Table, kIfXTableLists, {{GenericSizeOp::SetHeight, 450}}}},
     {"Basic Configuration > File System > Media Information", false, CommandExtra::None,
      {"Media Information: ", GenericLayout::Table, kMediaInformationLists}},

@@ -15,7 +15,7 @@ const NvSNMPVarDesc kInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kInformationLists[] = {
-    {nullptr, kInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kInformation, .kind = SVT_SV},
     {},
 };
 
@@ -26,7 +26,7 @@ const NvSNMPVarDesc kConfigurationIdentification[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kConfigurationIdentificationLists[] = {
-    {nullptr, kConfigurationIdentification, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kConfigurationIdentification, .kind = SVT_SV},
     {},
 };
 
@@ -59,7 +59,7 @@ const NvSNMPVarDesc kInstanceInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kInstanceInformationLists[] = {
-    {nullptr, kInstanceInformation, MVT_UMV, 1, 23, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kInstanceInformation, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 23, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -75,7 +75,7 @@ const NvSNMPVarDesc kPortMSTPInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortMSTPInformationLists[] = {
-    {nullptr, kPortMSTPInformation, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kPortMSTPInformation, .kind = MVT_UMV, .keyCount = 2},
     {},
 };
 
@@ -107,8 +107,8 @@ const NvSNMPVarDesc kSTPPortTablePortConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSTPPortTableLists[] = {
-    {"Port State", kSTPPortTablePortState, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
-    {"Port Configuration", kSTPPortTablePortConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.pageCaption = "Port State", .table = kSTPPortTablePortState, .kind = MVT_FMV, .keyCount = 1},
+    {.pageCaption = "Port Configuration", .table = kSTPPortTablePortConfiguration, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 

@@ -1,5 +1,8 @@
 #include "app/catalogue/Catalogue.h"
 
+#include "app/MenuTable.h"
+#include "snmp/NvSession.h"
+
 #include <array>
 #include <vector>
 
@@ -45,4 +48,35 @@ int listCount(const GenericCommand& command) {
     while (command.lists && command.lists[n].table)
         ++n;
     return n;
+}
+
+bool talksV2cWhileOpen(const GenericCommand& command) {
+    for (const GenericListSpec* list = command.lists; list && list->table; ++list)
+        for (const NvSNMPVarDesc* d = list->table; d->oid; ++d)
+            if (d->syntax == SYNTAX_COUNTER64)
+                return true;
+    return false;
+}
+
+SessionVersionFor::SessionVersionFor(const GenericCommand& command)
+    : saved_(sessionSecurity.version) {
+    if (saved_ == 0 && talksV2cWhileOpen(command))
+        sessionSecurity.version = 1;
+}
+
+SessionVersionFor::~SessionVersionFor() {
+    sessionSecurity.version = saved_;
+}
+
+std::string designedCaption(const CatalogueEntry& entry) {
+    const std::string_view path = entry.path;
+    const std::string_view separator = kMenuPathSeparator;
+    const std::size_t at = path.rfind(separator);
+    std::string_view caption =
+        at == std::string_view::npos ? path : path.substr(at + separator.size());
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    caption = caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+    return std::string(caption);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Row status values written to add and to delete a row.
@@ -18,7 +19,6 @@ inline constexpr const char* kRowStatusDestroy = "destroy";
 // Extra steps of a few commands around their window.
 enum class CommandExtra : std::uint8_t {
     None,
-    SessionV2c,           // an SNMPv1 session talks SNMPv2c while the window is open
     Dot1xMenuState,       // the 802.1X menu state is evaluated again after closing
     RmonMenuStateOnClose, // the RMON menu state is evaluated again on close
 };
@@ -38,6 +38,28 @@ const CatalogueEntry* findCatalogueEntry(std::string_view path);
 
 // Number of lists of a command (its list table ends with a null table).
 int listCount(const GenericCommand& command);
+
+// An SNMPv1 session talks SNMPv2c while the window is open when its lists
+// hold a 64-bit counter, which SNMPv1 cannot carry.
+bool talksV2cWhileOpen(const GenericCommand& command);
+
+// Switches an SNMPv1 session to SNMPv2c for its life where the command talks
+// SNMPv2c, and restores the version. Requests copy the session records when
+// they are made, so the window's requests take it.
+class SessionVersionFor {
+public:
+    explicit SessionVersionFor(const GenericCommand& command);
+    ~SessionVersionFor();
+    SessionVersionFor(const SessionVersionFor&) = delete;
+    SessionVersionFor& operator=(const SessionVersionFor&) = delete;
+
+private:
+    std::uint8_t saved_;
+};
+
+// The caption of a command's window when it has no title: its menu caption
+// without surrounding blanks.
+std::string designedCaption(const CatalogueEntry& entry);
 
 // The menus' parts of the catalogue.
 std::span<const CatalogueEntry> basicConfigurationCommands();

@@ -14,7 +14,7 @@ const NvSNMPVarDesc kMulticastFilter[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMulticastFilterLists[] = {
-    {nullptr, kMulticastFilter, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kMulticastFilter, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -25,7 +25,7 @@ const NvSNMPVarDesc kJumboFrameCtrl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kJumboFrameCtrlLists[] = {
-    {nullptr, kJumboFrameCtrl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kJumboFrameCtrl, .kind = SVT_SV},
     {},
 };
 
@@ -41,7 +41,7 @@ const NvSNMPVarDesc kPortInformationTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortInformationTableLists[] = {
-    {nullptr, kPortInformationTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kPortInformationTable, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -58,7 +58,7 @@ const NvSNMPVarDesc kPortControlTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortControlTableLists[] = {
-    {nullptr, kPortControlTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kPortControlTable, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -70,7 +70,7 @@ const NvSNMPVarDesc kTrunkBasicInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kTrunkBasicInformationLists[] = {
-    {nullptr, kTrunkBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kTrunkBasicInformation, .kind = SVT_SV},
     {},
 };
 
@@ -81,7 +81,7 @@ const NvSNMPVarDesc kLACPPortTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kLACPPortTableLists[] = {
-    {nullptr, kLACPPortTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kLACPPortTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -94,7 +94,7 @@ const NvSNMPVarDesc kPortSecurityTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortSecurityTableLists[] = {
-    {nullptr, kPortSecurityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortSecurityTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -105,7 +105,7 @@ const NvSNMPVarDesc kQoSControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kQoSControlLists[] = {
-    {nullptr, kQoSControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kQoSControl, .kind = SVT_SV},
     {},
 };
 
@@ -117,7 +117,7 @@ const NvSNMPVarDesc kBandwidthControlTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kBandwidthControlTableLists[] = {
-    {nullptr, kBandwidthControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kBandwidthControlTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -129,7 +129,7 @@ const NvSNMPVarDesc kSchedulingTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSchedulingTableLists[] = {
-    {nullptr, kSchedulingTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kSchedulingTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -140,7 +140,7 @@ const NvSNMPVarDesc kDot1pUserPriorityTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDot1pUserPriorityTableLists[] = {
-    {nullptr, kDot1pUserPriorityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kDot1pUserPriorityTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -151,7 +151,7 @@ const NvSNMPVarDesc kDot1pDefaultPriorityTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDot1pDefaultPriorityTableLists[] = {
-    {nullptr, kDot1pDefaultPriorityTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kDot1pDefaultPriorityTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -162,7 +162,7 @@ const NvSNMPVarDesc kIGMPManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIGMPManagementLists[] = {
-    {nullptr, kIGMPManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kIGMPManagement, .kind = SVT_SV},
     {},
 };
 
@@ -183,7 +183,7 @@ const NvSNMPVarDesc kIGMPControlTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIGMPControlTableLists[] = {
-    {nullptr, kIGMPControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kIGMPControlTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -197,7 +197,7 @@ const NvSNMPVarDesc kIGMPInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIGMPInformationLists[] = {
-    {nullptr, kIGMPInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kIGMPInformation, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -215,7 +215,7 @@ const NvSNMPVarDesc kPacketStormControlTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPacketStormControlTableLists[] = {
-    {nullptr, kPacketStormControlTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPacketStormControlTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -225,7 +225,7 @@ const NvSNMPVarDesc kCPUFilterControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCPUFilterControlLists[] = {
-    {nullptr, kCPUFilterControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kCPUFilterControl, .kind = SVT_SV},
     {},
 };
 
@@ -248,7 +248,7 @@ const GenericFieldFormat kEthernetMaskCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kEthernetMaskCPUFilterLists[] = {
-    {nullptr, kEthernetMaskCPUFilter, MVT_UMV, 1, 7, kRowStatusCreate, kRowStatusDestroy, kEthernetMaskCPUFilterFormats},
+    {.table = kEthernetMaskCPUFilter, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 7, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kEthernetMaskCPUFilterFormats},
     {},
 };
 
@@ -276,7 +276,7 @@ const GenericFieldFormat kEthernetRuleCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kEthernetRuleCPUFilterLists[] = {
-    {nullptr, kEthernetRuleCPUFilter, MVT_UMV, 2, 10, kRowStatusCreate, kRowStatusDestroy, kEthernetRuleCPUFilterFormats},
+    {.table = kEthernetRuleCPUFilter, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 10, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kEthernetRuleCPUFilterFormats},
     {},
 };
 
@@ -315,7 +315,7 @@ const GenericFieldFormat kIPMaskCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kIPMaskCPUFilterLists[] = {
-    {nullptr, kIPMaskCPUFilter, MVT_UMV, 1, 18, kRowStatusCreate, kRowStatusDestroy, kIPMaskCPUFilterFormats},
+    {.table = kIPMaskCPUFilter, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 18, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kIPMaskCPUFilterFormats},
     {},
 };
 
@@ -357,7 +357,7 @@ const GenericFieldFormat kIPRuleCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kIPRuleCPUFilterLists[] = {
-    {nullptr, kIPRuleCPUFilter, MVT_UMV, 2, 17, kRowStatusCreate, kRowStatusDestroy, kIPRuleCPUFilterFormats},
+    {.table = kIPRuleCPUFilter, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 17, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kIPRuleCPUFilterFormats},
     {},
 };
 
@@ -382,7 +382,7 @@ const GenericFieldFormat kPacketContentMaskCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kPacketContentMaskCPUFilterLists[] = {
-    {nullptr, kPacketContentMaskCPUFilter, MVT_UMV, 1, 6, kRowStatusCreate, kRowStatusDestroy, kPacketContentMaskCPUFilterFormats},
+    {.table = kPacketContentMaskCPUFilter, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 6, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kPacketContentMaskCPUFilterFormats},
     {},
 };
 
@@ -412,7 +412,7 @@ const GenericFieldFormat kPacketContentRuleCPUFilterFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kPacketContentRuleCPUFilterLists[] = {
-    {nullptr, kPacketContentRuleCPUFilter, MVT_UMV, 2, 10, kRowStatusCreate, kRowStatusDestroy, kPacketContentRuleCPUFilterFormats},
+    {.table = kPacketContentRuleCPUFilter, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 10, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kPacketContentRuleCPUFilterFormats},
     {},
 };
 
@@ -432,7 +432,7 @@ const NvSNMPVarDesc kAggregatorTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAggregatorTableLists[] = {
-    {nullptr, kAggregatorTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kAggregatorTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -443,7 +443,7 @@ const NvSNMPVarDesc kAggregatorPortList[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAggregatorPortListLists[] = {
-    {nullptr, kAggregatorPortList, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kAggregatorPortList, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -455,7 +455,7 @@ const NvSNMPVarDesc kManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kManagementLists[] = {
-    {nullptr, kManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kManagement, .kind = SVT_SV},
     {},
 };
 
@@ -476,7 +476,7 @@ const NvSNMPVarDesc kControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kControlLists[] = {
-    {nullptr, kControl, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kControl, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 

@@ -19,7 +19,7 @@ const NvSNMPVarDesc kDeviceCtrl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDeviceCtrlLists[] = {
-    {nullptr, kDeviceCtrl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDeviceCtrl, .kind = SVT_SV},
     {},
 };
 
@@ -36,7 +36,7 @@ const GenericFieldFormat kMD5InformationFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kMD5InformationLists[] = {
-    {nullptr, kMD5Information, MVT_UMV, 1, 2, kRowStatusCreate, kRowStatusDestroy, kMD5InformationFormats},
+    {.table = kMD5Information, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 2, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kMD5InformationFormats},
     {},
 };
 
@@ -46,7 +46,7 @@ const NvSNMPVarDesc kARPAgingTime[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kARPAgingTimeLists[] = {
-    {nullptr, kARPAgingTime, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kARPAgingTime, .kind = SVT_SV},
     {},
 };
 
@@ -59,7 +59,7 @@ const NvSNMPVarDesc kIPForwardingTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIPForwardingTableLists[] = {
-    {nullptr, kIPForwardingTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kIPForwardingTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -74,7 +74,7 @@ const NvSNMPVarDesc kDHCPBasicConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDHCPBasicConfigurationLists[] = {
-    {nullptr, kDHCPBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDHCPBasicConfiguration, .kind = SVT_SV},
     {},
 };
 
@@ -88,7 +88,7 @@ const NvSNMPVarDesc kDNSBasicConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDNSBasicConfigurationLists[] = {
-    {nullptr, kDNSBasicConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDNSBasicConfiguration, .kind = SVT_SV},
     {},
 };
 
@@ -104,7 +104,7 @@ const NvSNMPVarDesc kRoutePreferenceTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kRoutePreferenceTableLists[] = {
-    {nullptr, kRoutePreferenceTable, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kRoutePreferenceTable, .kind = SVT_SV},
     {},
 };
 
@@ -118,7 +118,7 @@ const NvSNMPVarDesc kPolicyRoute[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPolicyRouteLists[] = {
-    {nullptr, kPolicyRoute, MVT_UMV, 1, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kPolicyRoute, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 4, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -148,9 +148,9 @@ const NvSNMPVarDesc kRIP2RFC1724RoutingConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kRIP2RFC1724Lists[] = {
-    {"RIP2 Globals", kRIP2RFC1724RIP2Globals, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
-    {"Routing Information", kRIP2RFC1724RoutingInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
-    {"Routing Configuration", kRIP2RFC1724RoutingConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.pageCaption = "RIP2 Globals", .table = kRIP2RFC1724RIP2Globals, .kind = SVT_SV},
+    {.pageCaption = "Routing Information", .table = kRIP2RFC1724RoutingInformation, .kind = MVT_FMV, .keyCount = 1},
+    {.pageCaption = "Routing Configuration", .table = kRIP2RFC1724RoutingConfiguration, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -181,9 +181,9 @@ const NvSNMPVarDesc kAreaInfoAreaAggregate[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAreaInfoLists[] = {
-    {"Area Information", kAreaInfoAreaInformation, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
-    {"Area Range", kAreaInfoAreaRange, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
-    {"Area Aggregate", kAreaInfoAreaAggregate, MVT_UMV, 4, -1, nullptr, nullptr, nullptr},
+    {.pageCaption = "Area Information", .table = kAreaInfoAreaInformation, .kind = MVT_UMV, .keyCount = 1},
+    {.pageCaption = "Area Range", .table = kAreaInfoAreaRange, .kind = MVT_UMV, .keyCount = 2},
+    {.pageCaption = "Area Aggregate", .table = kAreaInfoAreaAggregate, .kind = MVT_UMV, .keyCount = 4},
     {},
 };
 
@@ -213,8 +213,8 @@ const NvSNMPVarDesc kLsdbInfoExternalLinkStateDatabase[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kLsdbInfoLists[] = {
-    {"Link State Database", kLsdbInfoLinkStateDatabase, MVT_FMV, 4, -1, nullptr, nullptr, nullptr},
-    {"External Link State Database", kLsdbInfoExternalLinkStateDatabase, MVT_FMV, 3, -1, nullptr, nullptr, nullptr},
+    {.pageCaption = "Link State Database", .table = kLsdbInfoLinkStateDatabase, .kind = MVT_FMV, .keyCount = 4},
+    {.pageCaption = "External Link State Database", .table = kLsdbInfoExternalLinkStateDatabase, .kind = MVT_FMV, .keyCount = 3},
     {},
 };
 
@@ -252,7 +252,7 @@ const GenericFieldFormat kInterfaceTableFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kInterfaceTableLists[] = {
-    {nullptr, kInterfaceTable, MVT_UMV, 2, -1, nullptr, nullptr, kInterfaceTableFormats},
+    {.table = kInterfaceTable, .kind = MVT_UMV, .keyCount = 2, .formats = kInterfaceTableFormats},
     {},
 };
 
@@ -284,7 +284,7 @@ const GenericFieldFormat kVirtualInterfaceTableFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kVirtualInterfaceTableLists[] = {
-    {nullptr, kVirtualInterfaceTable, MVT_UMV, 2, 11, kRowStatusCreate, kRowStatusDestroy, kVirtualInterfaceTableFormats},
+    {.table = kVirtualInterfaceTable, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 11, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kVirtualInterfaceTableFormats},
     {},
 };
 
@@ -294,7 +294,7 @@ const NvSNMPVarDesc kVRRPControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kVRRPControlLists[] = {
-    {nullptr, kVRRPControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kVRRPControl, .kind = SVT_SV},
     {},
 };
 
@@ -319,7 +319,7 @@ const NvSNMPVarDesc kVRRPOperation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kVRRPOperationLists[] = {
-    {nullptr, kVRRPOperation, MVT_UMV, 2, 15, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kVRRPOperation, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 15, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -332,7 +332,7 @@ const NvSNMPVarDesc kVirtualRouteAddress[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kVirtualRouteAddressLists[] = {
-    {nullptr, kVirtualRouteAddress, MVT_UMV, 3, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kVirtualRouteAddress, .kind = MVT_UMV, .keyCount = 3, .rowStatus = 3, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -344,7 +344,7 @@ const NvSNMPVarDesc kVRRPErrorStatistics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kVRRPErrorStatisticsLists[] = {
-    {nullptr, kVRRPErrorStatistics, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kVRRPErrorStatistics, .kind = SVT_SV},
     {},
 };
 
@@ -367,7 +367,7 @@ const NvSNMPVarDesc kVirtualRouteStatistics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kVirtualRouteStatisticsLists[] = {
-    {nullptr, kVirtualRouteStatistics, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kVirtualRouteStatistics, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -378,7 +378,7 @@ const NvSNMPVarDesc kPIMCbsrInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMCbsrInformationLists[] = {
-    {nullptr, kPIMCbsrInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMCbsrInformation, .kind = SVT_SV},
     {},
 };
 
@@ -389,7 +389,7 @@ const NvSNMPVarDesc kPIMCbsrTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMCbsrTableLists[] = {
-    {nullptr, kPIMCbsrTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMCbsrTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -401,7 +401,7 @@ const NvSNMPVarDesc kPIMCandidateRPManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMCandidateRPManagementLists[] = {
-    {nullptr, kPIMCandidateRPManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMCandidateRPManagement, .kind = SVT_SV},
     {},
 };
 
@@ -412,7 +412,7 @@ const NvSNMPVarDesc kPIMStpManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMStpManagementLists[] = {
-    {nullptr, kPIMStpManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMStpManagement, .kind = SVT_SV},
     {},
 };
 
@@ -423,7 +423,7 @@ const NvSNMPVarDesc kPIMRegisterChecksumIncludingDataTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMRegisterChecksumIncludingDataTableLists[] = {
-    {nullptr, kPIMRegisterChecksumIncludingDataTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMRegisterChecksumIncludingDataTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -434,7 +434,7 @@ const NvSNMPVarDesc kPIMInformationManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMInformationManagementLists[] = {
-    {nullptr, kPIMInformationManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMInformationManagement, .kind = SVT_SV},
     {},
 };
 
@@ -445,7 +445,7 @@ const NvSNMPVarDesc kPIMInformationTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMInformationTableLists[] = {
-    {nullptr, kPIMInformationTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMInformationTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -458,7 +458,7 @@ const NvSNMPVarDesc kPIMStaticRPTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPIMStaticRPTableLists[] = {
-    {nullptr, kPIMStaticRPTable, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kPIMStaticRPTable, .kind = MVT_UMV, .keyCount = 2},
     {},
 };
 
@@ -476,7 +476,7 @@ const NvSNMPVarDesc kIGMPInterfaceTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kIGMPInterfaceTableLists[] = {
-    {nullptr, kIGMPInterfaceTable, MVT_UMV, 1, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kIGMPInterfaceTable, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 3, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -493,7 +493,7 @@ const NvSNMPVarDesc kCacheTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCacheTableLists[] = {
-    {nullptr, kCacheTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kCacheTable, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 

@@ -17,7 +17,7 @@ const NvSNMPVarDesc kPortPopupPortInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortPopupPortInformationLists[] = {
-    {nullptr, kPortPopupPortInformation, MVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPortPopupPortInformation, .kind = MVT_SV, .keyCount = 0},
     {},
 };
 
@@ -32,15 +32,15 @@ const NvSNMPVarDesc kPortPopupPortConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortPopupPortConfigurationLists[] = {
-    {nullptr, kPortPopupPortConfiguration, MVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPortPopupPortConfiguration, .kind = MVT_SV, .keyCount = 0},
     {},
 };
 
 const CatalogueEntry kEntries[] = {
     {"PortInfoPopupMenu > Port Information", false, CommandExtra::None,
-     {nullptr, GenericLayout::Editor, kPortPopupPortInformationLists, {{GenericSizeOp::AddWidth, 50, true}, {GenericSizeOp::AddValueColumn, 50, true}}}},
+     {nullptr, GenericLayout::Editor, kPortPopupPortInformationLists, {{GenericSizeOp::AddValueColumn, 50, true}, {GenericSizeOp::AddWidth, 50, true}}}},
     {"PortInfoPopupMenu > Port Configuration", false, CommandExtra::None,
-     {nullptr, GenericLayout::Editor, kPortPopupPortConfigurationLists, {{GenericSizeOp::AddWidth, 82, true}, {GenericSizeOp::AddValueColumn, 82, true}}}},
+     {nullptr, GenericLayout::Editor, kPortPopupPortConfigurationLists, {{GenericSizeOp::AddValueColumn, 82, true}, {GenericSizeOp::AddWidth, 82, true}}}},
 };
 // clang-format on
 

@@ -13,7 +13,7 @@ const NvSNMPVarDesc kRMONControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kRMONControlLists[] = {
-    {nullptr, kRMONControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kRMONControl, .kind = SVT_SV},
     {},
 };
 
@@ -25,7 +25,7 @@ const NvSNMPVarDesc kNetConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNetConfigurationLists[] = {
-    {nullptr, kNetConfiguration, MVT_FMV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kNetConfiguration, .kind = MVT_FMV, .keyCount = 0},
     {},
 };
 
@@ -35,7 +35,7 @@ const NvSNMPVarDesc kNetDefaultGateway[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNetDefaultGatewayLists[] = {
-    {nullptr, kNetDefaultGateway, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kNetDefaultGateway, .kind = SVT_SV},
     {},
 };
 

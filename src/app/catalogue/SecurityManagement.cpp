@@ -14,7 +14,7 @@ const NvSNMPVarDesc kAuthenticationModeSetting[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAuthenticationModeSettingLists[] = {
-    {nullptr, kAuthenticationModeSetting, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAuthenticationModeSetting, .kind = SVT_SV},
     {},
 };
 
@@ -24,7 +24,7 @@ const NvSNMPVarDesc kConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kConfigurationLists[] = {
-    {nullptr, kConfiguration, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kConfiguration, .kind = SVT_SV},
     {},
 };
 
@@ -38,7 +38,7 @@ const NvSNMPVarDesc kDot1XPortTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDot1XPortTableLists[] = {
-    {nullptr, kDot1XPortTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kDot1XPortTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -62,7 +62,7 @@ const NvSNMPVarDesc kPortConfiguration[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortConfigurationLists[] = {
-    {nullptr, kPortConfiguration, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortConfiguration, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -84,7 +84,7 @@ const NvSNMPVarDesc kPortStatistics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortStatisticsLists[] = {
-    {nullptr, kPortStatistics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortStatistics, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -112,7 +112,7 @@ const NvSNMPVarDesc kPortDiagnostics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortDiagnosticsLists[] = {
-    {nullptr, kPortDiagnostics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortDiagnostics, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -131,7 +131,7 @@ const NvSNMPVarDesc kPortSessionStatistics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortSessionStatisticsLists[] = {
-    {nullptr, kPortSessionStatistics, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortSessionStatistics, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -145,7 +145,7 @@ const NvSNMPVarDesc kStateTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kStateTableLists[] = {
-    {nullptr, kStateTable, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kStateTable, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -165,7 +165,7 @@ const NvSNMPVarDesc kSessionInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSessionInformationLists[] = {
-    {nullptr, kSessionInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kSessionInformation, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -176,7 +176,7 @@ const NvSNMPVarDesc kAuthenticationInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAuthenticationInformationLists[] = {
-    {nullptr, kAuthenticationInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAuthenticationInformation, .kind = SVT_SV},
     {},
 };
 
@@ -200,7 +200,7 @@ const NvSNMPVarDesc kAuthenticationTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAuthenticationTableLists[] = {
-    {nullptr, kAuthenticationTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kAuthenticationTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -211,7 +211,7 @@ const NvSNMPVarDesc kAccountingControlBasicInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAccountingControlBasicInformationLists[] = {
-    {nullptr, kAccountingControlBasicInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAccountingControlBasicInformation, .kind = SVT_SV},
     {},
 };
 
@@ -233,7 +233,7 @@ const NvSNMPVarDesc kServerTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kServerTableLists[] = {
-    {nullptr, kServerTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kServerTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -243,7 +243,7 @@ const NvSNMPVarDesc kAACControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAACControlLists[] = {
-    {nullptr, kAACControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAACControl, .kind = SVT_SV},
     {},
 };
 
@@ -258,7 +258,7 @@ const NvSNMPVarDesc kAACInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAACInformationLists[] = {
-    {nullptr, kAACInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAACInformation, .kind = SVT_SV},
     {},
 };
 
@@ -275,7 +275,7 @@ const NvSNMPVarDesc kLoginInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kLoginInformationLists[] = {
-    {nullptr, kLoginInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kLoginInformation, .kind = SVT_SV},
     {},
 };
 
@@ -302,7 +302,7 @@ const NvSNMPVarDesc kServerGroup[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kServerGroupLists[] = {
-    {nullptr, kServerGroup, MVT_UMV, 1, 17, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kServerGroup, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 17, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -318,7 +318,7 @@ const NvSNMPVarDesc kSSHManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSSHManagementLists[] = {
-    {nullptr, kSSHManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSSHManagement, .kind = SVT_SV},
     {},
 };
 
@@ -328,7 +328,7 @@ const NvSNMPVarDesc kDiffieHellmanAlgorithm[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDiffieHellmanAlgorithmLists[] = {
-    {nullptr, kDiffieHellmanAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kDiffieHellmanAlgorithm, .kind = SVT_SV},
     {},
 };
 
@@ -351,7 +351,7 @@ const NvSNMPVarDesc kEncryptionAlgorithm[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kEncryptionAlgorithmLists[] = {
-    {nullptr, kEncryptionAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kEncryptionAlgorithm, .kind = SVT_SV},
     {},
 };
 
@@ -363,7 +363,7 @@ const NvSNMPVarDesc kAuthenticationMethod[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAuthenticationMethodLists[] = {
-    {nullptr, kAuthenticationMethod, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kAuthenticationMethod, .kind = SVT_SV},
     {},
 };
 
@@ -374,7 +374,7 @@ const NvSNMPVarDesc kHMACAlgorithm[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kHMACAlgorithmLists[] = {
-    {nullptr, kHMACAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kHMACAlgorithm, .kind = SVT_SV},
     {},
 };
 
@@ -385,7 +385,7 @@ const NvSNMPVarDesc kPublicKeyAlgorithm[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPublicKeyAlgorithmLists[] = {
-    {nullptr, kPublicKeyAlgorithm, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kPublicKeyAlgorithm, .kind = SVT_SV},
     {},
 };
 
@@ -399,7 +399,7 @@ const NvSNMPVarDesc kSSLCertificateFile[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSSLCertificateFileLists[] = {
-    {nullptr, kSSLCertificateFile, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSSLCertificateFile, .kind = SVT_SV},
     {},
 };
 
@@ -409,7 +409,7 @@ const NvSNMPVarDesc kGlobalManagement[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kGlobalManagementLists[] = {
-    {nullptr, kGlobalManagement, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kGlobalManagement, .kind = SVT_SV},
     {},
 };
 
@@ -419,7 +419,7 @@ const NvSNMPVarDesc kARPStormControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kARPStormControlLists[] = {
-    {nullptr, kARPStormControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kARPStormControl, .kind = SVT_SV},
     {},
 };
 
@@ -430,7 +430,7 @@ const NvSNMPVarDesc kBindingControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kBindingControlLists[] = {
-    {nullptr, kBindingControl, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kBindingControl, .kind = SVT_SV},
     {},
 };
 
@@ -441,7 +441,7 @@ const NvSNMPVarDesc kPortInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortInformationLists[] = {
-    {nullptr, kPortInformation, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortInformation, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 

@@ -21,7 +21,7 @@ const GenericFieldFormat kSingleIPControlFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kSingleIPControlLists[] = {
-    {nullptr, kSingleIPControl, SVT_SV, 0, -1, nullptr, nullptr, kSingleIPControlFormats},
+    {.table = kSingleIPControl, .kind = SVT_SV, .formats = kSingleIPControlFormats},
     {},
 };
 
@@ -33,7 +33,7 @@ const NvSNMPVarDesc kMyInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMyInformationLists[] = {
-    {nullptr, kMyInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kMyInformation, .kind = SVT_SV},
     {},
 };
 
@@ -56,7 +56,7 @@ const GenericFieldFormat kMemberSwitchFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kMemberSwitchLists[] = {
-    {nullptr, kMemberSwitch, MVT_UMV, 1, 9, kRowStatusCreate, kRowStatusDestroy, kMemberSwitchFormats},
+    {.table = kMemberSwitch, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 9, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kMemberSwitchFormats},
     {},
 };
 
@@ -72,7 +72,7 @@ const NvSNMPVarDesc kCandidateSwitch[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCandidateSwitchLists[] = {
-    {nullptr, kCandidateSwitch, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kCandidateSwitch, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -89,7 +89,7 @@ const NvSNMPVarDesc kGroupInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kGroupInformationLists[] = {
-    {nullptr, kGroupInformation, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kGroupInformation, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -101,7 +101,7 @@ const NvSNMPVarDesc kNeighborSwitch[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNeighborSwitchLists[] = {
-    {nullptr, kNeighborSwitch, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kNeighborSwitch, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -111,7 +111,7 @@ const NvSNMPVarDesc kMSTrapMessage[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMSTrapMessageLists[] = {
-    {nullptr, kMSTrapMessage, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kMSTrapMessage, .kind = SVT_SV},
     {},
 };
 

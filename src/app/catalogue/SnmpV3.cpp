@@ -16,7 +16,7 @@ const NvSNMPVarDesc kSNMPEngine[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSNMPEngineLists[] = {
-    {nullptr, kSNMPEngine, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSNMPEngine, .kind = SVT_SV},
     {},
 };
 
@@ -28,7 +28,7 @@ const NvSNMPVarDesc kMessageProcessingAndDispatching[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kMessageProcessingAndDispatchingLists[] = {
-    {nullptr, kMessageProcessingAndDispatching, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kMessageProcessingAndDispatching, .kind = SVT_SV},
     {},
 };
 
@@ -40,7 +40,7 @@ const NvSNMPVarDesc kSNMPTargetMIBGeneralInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSNMPTargetMIBGeneralInformationLists[] = {
-    {nullptr, kSNMPTargetMIBGeneralInformation, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kSNMPTargetMIBGeneralInformation, .kind = SVT_SV},
     {},
 };
 
@@ -62,7 +62,7 @@ const GenericFieldFormat kTargetAddressTableFormats[] = {
     {-1, nullptr},
 };
 const GenericListSpec kTargetAddressTableLists[] = {
-    {nullptr, kTargetAddressTable, MVT_UMV, 1, 8, kRowStatusCreate, kRowStatusDestroy, kTargetAddressTableFormats},
+    {.table = kTargetAddressTable, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 8, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy, .formats = kTargetAddressTableFormats},
     {},
 };
 
@@ -78,7 +78,7 @@ const NvSNMPVarDesc kTargetParameters[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kTargetParametersLists[] = {
-    {nullptr, kTargetParameters, MVT_UMV, 1, 6, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kTargetParameters, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 6, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -93,7 +93,7 @@ const NvSNMPVarDesc kStatistics[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kStatisticsLists[] = {
-    {nullptr, kStatistics, SVT_SV, 0, -1, nullptr, nullptr, nullptr},
+    {.table = kStatistics, .kind = SVT_SV},
     {},
 };
 
@@ -115,7 +115,7 @@ const NvSNMPVarDesc kUserTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kUserTableLists[] = {
-    {nullptr, kUserTable, MVT_UMV, 2, 12, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kUserTable, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 12, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -129,7 +129,7 @@ const NvSNMPVarDesc kSecurityGroupTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kSecurityGroupTableLists[] = {
-    {nullptr, kSecurityGroupTable, MVT_UMV, 2, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kSecurityGroupTable, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 4, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -148,7 +148,7 @@ const NvSNMPVarDesc kAccessTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAccessTableLists[] = {
-    {nullptr, kAccessTable, MVT_UMV, 4, 9, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kAccessTable, .kind = MVT_UMV, .keyCount = 4, .rowStatus = 9, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -163,7 +163,7 @@ const NvSNMPVarDesc kViewMIBTreeFamilyTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kViewMIBTreeFamilyTableLists[] = {
-    {nullptr, kViewMIBTreeFamilyTable, MVT_UMV, 2, 5, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kViewMIBTreeFamilyTable, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 5, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -177,7 +177,7 @@ const NvSNMPVarDesc kNotifyTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNotifyTableLists[] = {
-    {nullptr, kNotifyTable, MVT_UMV, 1, 4, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kNotifyTable, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 4, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -190,7 +190,7 @@ const NvSNMPVarDesc kNotifyFilterProfileTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNotifyFilterProfileTableLists[] = {
-    {nullptr, kNotifyFilterProfileTable, MVT_UMV, 1, 3, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kNotifyFilterProfileTable, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 3, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -205,7 +205,7 @@ const NvSNMPVarDesc kNotifyFilterEntryTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kNotifyFilterEntryTableLists[] = {
-    {nullptr, kNotifyFilterEntryTable, MVT_UMV, 2, 5, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kNotifyFilterEntryTable, .kind = MVT_UMV, .keyCount = 2, .rowStatus = 5, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -222,7 +222,7 @@ const NvSNMPVarDesc kCommunityStringTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCommunityStringTableLists[] = {
-    {nullptr, kCommunityStringTable, MVT_UMV, 1, 7, kRowStatusCreate, kRowStatusDestroy, nullptr},
+    {.table = kCommunityStringTable, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 7, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -234,7 +234,7 @@ const NvSNMPVarDesc kCommunityTargetAddressTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCommunityTargetAddressTableLists[] = {
-    {nullptr, kCommunityTargetAddressTable, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kCommunityTargetAddressTable, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 

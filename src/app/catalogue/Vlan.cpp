@@ -15,7 +15,7 @@ const NvSNMPVarDesc kDefaultUserPrioritiesOfEachPort[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kDefaultUserPrioritiesOfEachPortLists[] = {
-    {nullptr, kDefaultUserPrioritiesOfEachPort, MVT_UMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kDefaultUserPrioritiesOfEachPort, .kind = MVT_UMV, .keyCount = 1},
     {},
 };
 
@@ -27,7 +27,7 @@ const NvSNMPVarDesc kRegeneratedUserPriorities[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kRegeneratedUserPrioritiesLists[] = {
-    {nullptr, kRegeneratedUserPriorities, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kRegeneratedUserPriorities, .kind = MVT_UMV, .keyCount = 2},
     {},
 };
 
@@ -39,7 +39,7 @@ const NvSNMPVarDesc kUserPrioritiesToTrafficClass[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kUserPrioritiesToTrafficClassLists[] = {
-    {nullptr, kUserPrioritiesToTrafficClass, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kUserPrioritiesToTrafficClass, .kind = MVT_UMV, .keyCount = 2},
     {},
 };
 
@@ -51,7 +51,7 @@ const NvSNMPVarDesc kPortOutboundAccessPriorities[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortOutboundAccessPrioritiesLists[] = {
-    {nullptr, kPortOutboundAccessPriorities, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kPortOutboundAccessPriorities, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -64,7 +64,7 @@ const NvSNMPVarDesc kPortTable[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortTableLists[] = {
-    {nullptr, kPortTable, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortTable, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -77,7 +77,7 @@ const NvSNMPVarDesc kPortOverflow[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortOverflowLists[] = {
-    {nullptr, kPortOverflow, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kPortOverflow, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -90,7 +90,7 @@ const NvSNMPVarDesc kUnicastForwardingInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kUnicastForwardingInformationLists[] = {
-    {nullptr, kUnicastForwardingInformation, MVT_FMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kUnicastForwardingInformation, .kind = MVT_FMV, .keyCount = 2},
     {},
 };
 
@@ -101,7 +101,7 @@ const NvSNMPVarDesc kFilteringDatabase[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFilteringDatabaseLists[] = {
-    {nullptr, kFilteringDatabase, MVT_FMV, 1, -1, nullptr, nullptr, nullptr},
+    {.table = kFilteringDatabase, .kind = MVT_FMV, .keyCount = 1},
     {},
 };
 
@@ -114,7 +114,7 @@ const NvSNMPVarDesc kFilteringInformation[] = {
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFilteringInformationLists[] = {
-    {nullptr, kFilteringInformation, MVT_UMV, 2, -1, nullptr, nullptr, nullptr},
+    {.table = kFilteringInformation, .kind = MVT_UMV, .keyCount = 2},
     {},
 };
 
