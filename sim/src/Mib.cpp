@@ -542,13 +542,19 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
         RowPlan& p = plans[index];
         p.exists = t.rows.count(index) > 0;
         p.items.push_back(&it);
-        if (col == t.rowStatus)
+        if (col == t.rowStatus || col == t.statusColumn)
             p.status = static_cast<int>(it.value->num);
     }
     for (auto& [index, p] : plans) {
         for (SetItem* it : p.items) {
             const bool isStatus = t.rowStatus && it->oid[t.entry.size()] == t.rowStatus;
-            if (!t.rowStatus) {
+            if (t.statusColumn) {
+                // valid/invalid style: the status value itself creates or removes
+                const bool creates = p.status && t.createValues.count(p.status);
+                const bool deletes = p.status && t.deleteValue == p.status;
+                if (!p.exists && !creates)
+                    it->error = deletes ? kInconsistentName : kNoCreation;
+            } else if (!t.rowStatus) {
                 if (!p.exists)
                     it->error = kNoCreation;
             } else if (p.status == kRowCreateAndGo) {
@@ -573,6 +579,8 @@ void Mib::apply(Scalar& s, const std::vector<SetItem>& items, Undo& u) {
     for (const auto& it : items) {
         s.cell.live = false;
         s.cell.value = *it.value;
+        if (s.def.idle)
+            s.cell.value.num = *s.def.idle;
     }
 }
 
@@ -586,14 +594,19 @@ void Mib::apply(Table& t, const std::vector<SetItem>& items, Undo& u) {
         u.rows[index] =
             existing == t.rows.end() ? std::nullopt : std::optional<Row>(existing->second);
         int status = 0;
-        for (const SetItem* it : list)
-            if (t.rowStatus && it->oid[t.entry.size()] == t.rowStatus)
+        for (const SetItem* it : list) {
+            const uint32_t col = it->oid[t.entry.size()];
+            if ((t.rowStatus && col == t.rowStatus) || (t.statusColumn && col == t.statusColumn))
                 status = static_cast<int>(it->value->num);
-        if (status == kRowDestroy) {
+        }
+        const bool isRowStatus = t.rowStatus != 0;
+        if ((isRowStatus && status == kRowDestroy) ||
+            (t.statusColumn && status && t.deleteValue == status)) {
             t.rows.erase(index);
             continue;
         }
-        if (status == kRowCreateAndGo)
+        if ((isRowStatus && status == kRowCreateAndGo) ||
+            (t.statusColumn && status && t.createValues.count(status) && existing == t.rows.end()))
             t.rows[index] = newRow(t, index);
         Row& row = t.rows.at(index);
         for (const SetItem* it : list) {
@@ -603,6 +616,8 @@ void Mib::apply(Table& t, const std::vector<SetItem>& items, Undo& u) {
             c.value = *it->value;
             if (col == t.rowStatus)
                 c.value.num = status == kRowNotInService ? kRowNotInService : kRowActive;
+            if (auto def = t.columns.find(col); def != t.columns.end() && def->second.idle)
+                c.value.num = *def->second.idle;
         }
     }
 }

@@ -19,11 +19,13 @@ namespace kxsim {
 // Error status numbers as they travel in a response PDU.
 enum ErrorStatus {
     kNoError = 0,
+    kGenErr = 5,
     kWrongType = 7,
     kWrongLength = 8,
     kWrongValue = 10,
     kNoCreation = 11,
     kInconsistentValue = 12,
+    kCommitFailed = 14,
     kNotWritable = 17,
     kInconsistentName = 18,
 };
@@ -43,8 +45,9 @@ struct ObjectDef {
     Constraint constraint;
     std::string defaultText; // value of a new row's cell (template)
     bool defaultQuoted = false;
-    bool implied = false; // index column: last index without length
-    int fixedLength = -1; // index column: octet string of fixed length
+    bool implied = false;        // index column: last index without length
+    int fixedLength = -1;        // index column: octet string of fixed length
+    std::optional<int64_t> idle; // an action: whatever is written reads back as this
 };
 
 // Where a generated row or a scalar stands in the stack; templates read it.
@@ -81,6 +84,11 @@ struct Table {
     std::vector<IndexPart> index;
     std::map<uint32_t, ObjectDef> columns;
     uint32_t rowStatus = 0;
+    // A status column that is no RowStatus: writing one of `createValues`
+    // creates the row, `deleteValue` removes it (0 for none).
+    uint32_t statusColumn = 0;
+    std::set<int64_t> createValues;
+    std::optional<int64_t> deleteValue;
     std::map<Oid, Row> rows;
 };
 
@@ -136,6 +144,8 @@ struct Faults {
     std::set<Oid> wrongType;    // instances answered with a wrong type
     int shortLeds = -1;         // LED octets cut to this many
     int tooBigAbove = 0;        // answer tooBig when a response would exceed this
+    // A set touching an object under the OID is refused with the error status.
+    std::vector<std::pair<Oid, int>> failSet;
 };
 
 class Mib {

@@ -243,9 +243,32 @@ private:
         } else if (cmd == "rowstatus") {
             inTable();
             need(t, 2);
+            if (table_->statusColumn)
+                throw std::invalid_argument("a table has a rowstatus or a status, not both");
             table_->rowStatus = static_cast<uint32_t>(toInt(t[1].text));
             if (!table_->columns.count(table_->rowStatus))
                 throw std::invalid_argument("rowstatus column not declared");
+        } else if (cmd == "status") {
+            // status N create=V[,V...] [delete=V]: a status column that is no RowStatus
+            inTable();
+            need(t, 3);
+            table_->statusColumn = static_cast<uint32_t>(toInt(t[1].text));
+            if (!table_->columns.count(table_->statusColumn))
+                throw std::invalid_argument("status column not declared");
+            if (table_->rowStatus)
+                throw std::invalid_argument("a table has a rowstatus or a status, not both");
+            for (std::size_t i = 2; i < t.size(); ++i) {
+                auto [k, v] = keyValue(t[i]);
+                if (k == "create")
+                    for (int n : parseNumberSet(v.text))
+                        table_->createValues.insert(n);
+                else if (k == "delete")
+                    table_->deleteValue = toInt(v.text);
+                else
+                    throw std::invalid_argument("unknown status option " + k);
+            }
+            if (table_->createValues.empty())
+                throw std::invalid_argument("status without create=");
         } else if (cmd == "row" || cmd == "rows") {
             inTable();
             parseRows(t, cmd == "rows");
@@ -309,6 +332,8 @@ private:
             } else if (k == "default") {
                 d.defaultText = v.text;
                 d.defaultQuoted = v.quoted;
+            } else if (k == "idle") {
+                d.idle = toInt(v.text);
             } else {
                 throw std::invalid_argument("unknown option " + k);
             }

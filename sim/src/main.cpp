@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,7 +69,9 @@ const char* kUsage =
     "  --bad-walk OID            GETNEXT inside OID answers non-increasing OIDs\n"
     "  --wrong-type OID          answer instance OID with a wrong type (repeatable)\n"
     "  --short-leds N            cut the LED octet strings to N octets\n"
-    "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n";
+    "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n"
+    "  --fail-set OID[=STATUS]   refuse a set under OID with STATUS (number or name,\n"
+    "                            default genErr; repeatable)\n";
 
 struct Options {
     std::string profile;
@@ -93,6 +96,29 @@ int toInt(const std::string& s, const char* what) {
     } catch (const std::exception&) {
     }
     usage(std::string("bad number for ") + what);
+}
+
+// OID[=STATUS]: STATUS a number or one of the names below.
+std::pair<Oid, int> parseFailSet(const std::string& text) {
+    static const std::map<std::string, int> names = {
+        {"genErr", kGenErr},           {"wrongValue", kWrongValue},
+        {"noCreation", kNoCreation},   {"inconsistentValue", kInconsistentValue},
+        {"notWritable", kNotWritable}, {"commitFailed", kCommitFailed},
+    };
+    const std::size_t eq = text.find('=');
+    int status = kGenErr;
+    if (eq != std::string::npos) {
+        const std::string s = text.substr(eq + 1);
+        auto named = names.find(s);
+        status = named != names.end() ? named->second : toInt(s, "--fail-set");
+        if (status < 1 || status > 18)
+            usage("bad error status for --fail-set");
+    }
+    try {
+        return {parseOid(text.substr(0, eq)), status};
+    } catch (const std::exception&) {
+        usage("bad OID for --fail-set");
+    }
 }
 
 // One config word, quoted for net-snmp's config reader.
@@ -194,6 +220,8 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             faults.shortLeds = toInt(value(), "--short-leds");
         else if (a == "--too-big")
             faults.tooBigAbove = toInt(value(), "--too-big");
+        else if (a == "--fail-set")
+            faults.failSet.push_back(parseFailSet(value()));
         else if (a == "--debug") { // net-snmp debug tokens, e.g. read_config
             debug_register_tokens(value().c_str());
             snmp_set_do_debugging(1);

@@ -5,6 +5,7 @@
 #include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
+#include "features/FeatureCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
@@ -205,6 +206,24 @@ void TMainForm::attachShellCommands() {
         lastWindowTitle = form.windowTitle();
         form.exec();
     });
+    attachFeatureCommands();
+}
+
+void TMainForm::attachFeatureCommands() {
+    for (QAction* a : menus_.actions()) {
+        const MenuItemSpec* row = menus_.itemRow(a);
+        if (row->kind != MenuKind::Dedicated || menus_.hasCommand(a))
+            continue;
+        if (const FeatureCommand* command = findFeatureCommand(row->target)) {
+            menus_.attach(a->objectName(), [this, command] {
+                if (command->title)
+                    lastWindowTitle = QString::fromUtf8(command->title) + addressText();
+                runFeatureCommand(*command, featureContext());
+            });
+        } else {
+            a->setStatusTip(QStringLiteral("Not available in this version"));
+        }
+    }
 }
 
 void TMainForm::readHelpPathAndProfile() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/MenuCatalogue.h"
+#include "features/common/FeatureForm.h"
 #include "frontpanel/TPanelView.h"
 #include "panels/PanelContext.h"
 #include "snmp/NvCommandLine.h"
@@ -64,6 +65,9 @@ public:
     double scaleFactor() const { return scaleFactor_; }
     // What the generic windows of this session take from it.
     PanelContext panelContext() { return {addressText(), scaleFactor_, this}; }
+    FeatureContext featureContext() {
+        return {.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
+    }
 
     // What start-up was given (pass-on texts, "given" flags, per-device file).
     const NvCommandLine& startup() const { return *startup_; }
@@ -137,6 +141,7 @@ private:
     void applyMenuProfile();
     void readDeviceFolder();
     void attachShellCommands();
+    void attachFeatureCommands();
     void formCreate();
     void createStatusBindings();
     // Runs discovery inside the waiting window (an empty caption keeps its own).

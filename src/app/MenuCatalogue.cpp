@@ -91,6 +91,7 @@ bool MenuCatalogue::attach(const QString& nameOrPath, Command command) {
     QObject::connect(action, &QAction::triggered, action,
                      [command = std::move(command)] { runGuarded(command); });
     action->setEnabled(true);
+    action->setStatusTip(QString());
     commands_.insert(action);
     return true;
 }

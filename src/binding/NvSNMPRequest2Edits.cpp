@@ -550,7 +550,14 @@ void NvSNMPRequest2Edits::buildColumns() {
     }
 }
 
+int NvSNMPRequest2Edits::columnOf(int variable) const {
+    auto it = std::find(columns_.begin(), columns_.end(), variable);
+    return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
+}
+
 void NvSNMPRequest2Edits::copySelectedRow() {
+    if (!listView_)
+        return;
     const QList<QTreeWidgetItem*> selected = listView_->selectedItems();
     if (selected.isEmpty())
         return;

@@ -83,6 +83,10 @@ public:
     // lines, hidden columns first.
     void attachListView(QTreeWidget* view, bool lockUntilSelected = true);
     QTreeWidget* listView() const { return listView_; }
+    // The list view column showing `variable`, or -1.
+    int columnOf(int variable) const;
+    // The selected row's cells into the variables (nothing without a selection).
+    void copySelectedRow();
 
     void enableControls(bool enabled);
     void setConstraintOwner(QWidget* window) { constraint_.setOwner(window); }
@@ -136,7 +140,6 @@ private:
     // that still shows a placeholder).
     bool controlsToRaw(const Binding& binding, std::string& raw);
     void buildColumns();
-    void copySelectedRow();
     void showPendingRows();
 
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -642,3 +642,60 @@ TEST(KxSim, BadProfileIsReportedWithItsLine) {
     EXPECT_EQ(rc, 1);
     EXPECT_NE(out.find("bad.kxsim:2:"), std::string::npos) << out;
 }
+
+TEST(KxSim, StatusColumnsActionsAndRefusedSets) {
+    // Tables whose rows come and go by a status value that is no RowStatus
+    // (valid/invalid), an action column that reads back idle, and a set
+    // refused on demand.
+    TempDir dir;
+    fs::path profile = dir.path() / "status.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+table 1.3.6.1.4.1.99321.77.3.1 "Routes"
+  column 1 "Destination" IpAddress na
+  column 2 "Next Hop" IpAddress rw
+  column 3 "Status" INTEGER rw enum=1:other,2:invalid,3:valid
+  index 1
+  status 3 create=3 delete=2
+  row 10.0.0.0 : 2=10.1.1.1 3=valid
+end
+scalar 1.3.6.1.4.1.99321.77.4 "Reboot" INTEGER rw enum=1:none,2:warm,3:cold idle=1 = 1
+scalar 1.3.6.1.4.1.99321.77.5 "Contact" OCTETSTR rw = "lab"
+)";
+    KxSimAgent sim({profile.string(), {}, {"--fail-set", "1.3.6.1.4.1.99321.77.5=commitFailed"}});
+    const std::string table = "1.3.6.1.4.1.99321.77.3.1";
+    std::string out;
+
+    // valid creates, invalid removes, another value on a missing row creates nothing.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write,
+                       {table + ".3.10.2.0.0", "i", "3", table + ".2.10.2.0.0", "a", "10.9.9.9"},
+                       &out),
+              0)
+        << out;
+    auto rows = walk(sim, table);
+    EXPECT_EQ(rows["2.10.2.0.0"].value, "10.9.9.9");
+    EXPECT_EQ(rows["3.10.2.0.0"].value, "3");
+    EXPECT_NE(sim.tool("snmpset", kV2Write, {table + ".2.10.3.0.0", "a", "10.9.9.9"}, &out), 0);
+    EXPECT_NE(out.find("noCreation"), std::string::npos) << out;
+    EXPECT_NE(sim.tool("snmpset", kV2Write, {table + ".3.10.3.0.0", "i", "1"}, &out), 0);
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {table + ".3.10.0.0.0", "i", "2"}, &out), 0) << out;
+    rows = walk(sim, table);
+    EXPECT_EQ(rows.count("2.10.0.0.0"), 0u) << "invalid removed the row";
+    EXPECT_EQ(rows.count("2.10.2.0.0"), 1u);
+
+    // The action was carried out and reads back as idle.
+    ASSERT_EQ(sim.tool("snmpset", kV2Write, {"1.3.6.1.4.1.99321.77.4.0", "i", "2"}, &out), 0)
+        << out;
+    EXPECT_NE(out.find("INTEGER: 2"), std::string::npos) << out;
+    EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.4.0").value, "1");
+
+    // The refused set changes nothing, also of the other variables in its request.
+    EXPECT_NE(
+        sim.tool("snmpset", kV2Write,
+                 {"1.3.6.1.4.1.99321.77.5.0", "s", "changed", "1.3.6.1.4.1.99321.77.4.0", "i", "3"},
+                 &out),
+        0);
+    EXPECT_NE(out.find("commitFailed"), std::string::npos) << out;
+    EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.5.0").value, hexText("lab"));
+}

@@ -1,0 +1,31 @@
+#include "features/FeatureCommands.h"
+
+#include "features/tables/TIpStaticRouteForm.h"
+
+namespace {
+
+template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext& context) {
+    return std::make_unique<Window>(context);
+}
+
+// clang-format off
+const FeatureCommand kFeatureCommands[] = {
+    {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
+};
+// clang-format on
+
+} // namespace
+
+const FeatureCommand* findFeatureCommand(std::string_view className) {
+    for (const FeatureCommand& c : kFeatureCommands)
+        if (className == c.className)
+            return &c;
+    return nullptr;
+}
+
+void runFeatureCommand(const FeatureCommand& command, const FeatureContext& context) {
+    std::unique_ptr<TFeatureForm> window = command.create(context);
+    if (command.title)
+        window->setWindowTitle(QString::fromUtf8(command.title) + context.addressText);
+    window->exec();
+}

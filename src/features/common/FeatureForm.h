@@ -1,0 +1,74 @@
+// The base of every dedicated feature window: modal, owned by the session's
+// main window, its designed size enlarged 1.25 times on a large-font screen.
+// It owns its bindings, sends every failure to its status target (a memo, a
+// status bar or one of its panels) instead of an exception box, and on
+// closing stops every binding's walk and waits for it (bounded); the bindings
+// go with the window.
+#pragma once
+
+#include "snmp/NvSNMPVarList.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class NvSNMPRequest2Controls;
+class NvSNMPRequest2Edits;
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+
+// What a feature window takes from the session's main window.
+struct FeatureContext {
+    QString addressText; // ends captions; the device's own address
+    bool largeFonts = false;
+    QWidget* owner = nullptr;
+};
+
+class TFeatureForm : public QDialog {
+    Q_OBJECT
+public:
+    // `scales`: false for the few windows that keep their designed size.
+    TFeatureForm(const FeatureContext& context, int designedWidth, int designedHeight,
+                 bool scales = true);
+    ~TFeatureForm() override;
+
+    const FeatureContext& context() const { return context_; }
+
+    // A binding over one descriptor table, owned by the window.
+    NvSNMPRequest2Edits& addBinding(const NvSNMPVarDesc* table, std::uint8_t kind,
+                                    std::int32_t keyCount = 0);
+
+    // Where failures are shown. The last one set wins.
+    void setFailureTarget(QPlainTextEdit* memo);
+    void setFailureTarget(QStatusBar* bar);
+    void setFailureTarget(QLabel* panel);
+    void showFailure(const QString& message);
+
+    // Runs `action`; a failure goes to the status target. True when it ran
+    // through.
+    bool guarded(const std::function<void()>& action);
+
+    // Ends a running walk of `binding` and leaves its request usable.
+    static void stopWalk(NvSNMPRequest2Controls& binding);
+
+    // Stops every binding's walk and lets it start no other request; the
+    // bindings are freed with the window.
+    void stopBindings();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    FeatureContext context_;
+    std::vector<std::unique_ptr<NvSNMPRequest2Edits>> bindings_;
+    QPointer<QPlainTextEdit> memo_;
+    QPointer<QStatusBar> bar_;
+    QPointer<QLabel> panel_;
+};

@@ -1,0 +1,149 @@
+#include "features/common/TableController.h"
+
+#include "binding/NvAccessGuard.h"
+#include "binding/NvSNMPRequest2Edits.h"
+#include "features/common/FeatureForm.h"
+#include "platform/Platform.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+TTableController::TTableController(TFeatureForm& window, NvSNMPRequest2Edits& binding,
+                                   QLabel* rowCountText)
+    : QObject(&window), window_(window), binding_(binding), rowCountText_(rowCountText) {
+    QTreeWidget* view = list();
+    if (view) {
+        QAbstractItemModel* model = view->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TTableController::showRowCount);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &TTableController::showRowCount);
+        connect(model, &QAbstractItemModel::modelReset, this, &TTableController::showRowCount);
+        connect(view, &QTreeWidget::itemSelectionChanged, this,
+                &TTableController::selectionChanged);
+    }
+    showRowCount();
+}
+
+QTreeWidget* TTableController::list() const {
+    return binding_.listView();
+}
+
+void TTableController::setRowButtons(std::vector<QWidget*> buttons) {
+    rowButtons_ = std::move(buttons);
+    selectionChanged();
+}
+
+void TTableController::refresh() {
+    if (binding_.busy)
+        return;
+    window_.guarded([this] { binding_.get(); });
+    selectionChanged();
+}
+
+bool TTableController::busy() const {
+    return binding_.busy;
+}
+
+bool TTableController::hasSelection() const {
+    QTreeWidget* view = list();
+    return view && !view->selectedItems().isEmpty();
+}
+
+bool TTableController::requireSelection() {
+    if (hasSelection())
+        return true;
+    platform().message(&window_, QStringLiteral("Choose the item first."));
+    return false;
+}
+
+bool TTableController::requireIdle(const QString& message) {
+    if (!binding_.busy)
+        return true;
+    platform().message(&window_, message);
+    return false;
+}
+
+void TTableController::clearSelection() {
+    if (QTreeWidget* view = list())
+        view->clearSelection();
+    selectionChanged();
+}
+
+int TTableController::rowCount() const {
+    QTreeWidget* view = list();
+    return view ? view->topLevelItemCount() : 0;
+}
+
+QString TTableController::cell(int row, int variable) const {
+    QTreeWidget* view = list();
+    const int column = binding_.columnOf(variable);
+    if (!view || column < 0 || row < 0 || row >= view->topLevelItemCount())
+        return {};
+    return view->topLevelItem(row)->text(column);
+}
+
+int TTableController::findRow(const std::vector<std::pair<int, QString>>& cells) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        const bool all = std::all_of(cells.begin(), cells.end(),
+                                     [&](const auto& c) { return cell(row, c.first) == c.second; });
+        if (all)
+            return row;
+    }
+    return -1;
+}
+
+bool TTableController::write(const std::vector<int>& excluded, bool refreshAfter) {
+    return writeGuarded(excluded, {}, -1, {}, refreshAfter);
+}
+
+bool TTableController::writeStatus(int statusVariable, const std::string& statusText,
+                                   bool refreshAfter) {
+    std::vector<int> kept;
+    for (int i = 0; i < binding_.request.varList.keyCount; ++i)
+        kept.push_back(i);
+    kept.push_back(statusVariable);
+    return writeGuarded({}, kept, statusVariable, statusText, refreshAfter);
+}
+
+bool TTableController::writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
+                                    int statusVariable, const std::string& statusText,
+                                    bool refreshAfter) {
+    bool written;
+    {
+        NvAccessGuard guard(binding_.request.varList);
+        for (int v : excluded)
+            guard.exclude(v);
+        if (!kept.empty())
+            guard.excludeAllBut(kept);
+        const bool asynchronous = binding_.asynchronous;
+        binding_.asynchronous = false;
+        written = window_.guarded([&] {
+            if (statusVariable < 0) {
+                binding_.set(false, true);
+                return;
+            }
+            // Keys from the selected row as listed, not from edits the
+            // operator may have changed since.
+            binding_.copySelectedRow();
+            binding_.request.varList.item(statusVariable).value = statusText;
+            binding_.set(false, false);
+        });
+        binding_.asynchronous = asynchronous;
+    }
+    if (refreshAfter)
+        refresh();
+    return written;
+}
+
+void TTableController::showRowCount() {
+    if (rowCountText_)
+        rowCountText_->setText(QString::number(rowCount()));
+}
+
+void TTableController::selectionChanged() {
+    const bool selected = hasSelection();
+    for (QWidget* b : rowButtons_)
+        b->setEnabled(selected);
+}

@@ -1,0 +1,69 @@
+// The list half of every table window: the binding's list view, the row
+// count, the buttons that need a selected row, the refusals every member
+// shares, finding a row by its cells, and the writes: a row from the bound
+// controls with some variables left out, or only a row's keys and its status
+// (rows removed by RowStatus "destroy", by "invalid", or by a type value).
+// Writes are synchronous, so a window knows at once whether to close its
+// dialog; access words are restored on every path and the table is read again.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class NvSNMPRequest2Edits;
+class QLabel;
+class QTreeWidget;
+class QWidget;
+class TFeatureForm;
+
+class TTableController : public QObject {
+    Q_OBJECT
+public:
+    // `rowCountText` (may be null) shows the number of listed rows.
+    TTableController(TFeatureForm& window, NvSNMPRequest2Edits& binding,
+                     QLabel* rowCountText = nullptr);
+
+    // Enabled exactly while a row is selected (Edit, Delete ...).
+    void setRowButtons(std::vector<QWidget*> buttons);
+
+    // Reads the table again unless a read is running; a failure goes to the
+    // window's status target.
+    void refresh();
+
+    bool busy() const;
+    bool hasSelection() const;
+    // The shared refusals, as message boxes; false when refused.
+    bool requireSelection();
+    bool requireIdle(const QString& message = QStringLiteral("Get data not complete"));
+    void clearSelection();
+
+    int rowCount() const;
+    // The listed text of `variable` in row `row`; empty when not shown.
+    QString cell(int row, int variable) const;
+    // The first row whose cells hold the texts given by variable index, or -1.
+    int findRow(const std::vector<std::pair<int, QString>>& cells) const;
+
+    // Writes the row of the bound controls (and the selected row) with the
+    // variables in `excluded` left out.
+    bool write(const std::vector<int>& excluded, bool refreshAfter = true);
+    // Writes the selected row's keys and `statusText` into `statusVariable`,
+    // nothing else.
+    bool writeStatus(int statusVariable, const std::string& statusText, bool refreshAfter = true);
+
+    QTreeWidget* list() const;
+
+private:
+    bool writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
+                      int statusVariable, const std::string& statusText, bool refreshAfter);
+    void showRowCount();
+    void selectionChanged();
+
+    TFeatureForm& window_;
+    NvSNMPRequest2Edits& binding_;
+    QLabel* rowCountText_;
+    std::vector<QWidget*> rowButtons_;
+};

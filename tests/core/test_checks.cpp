@@ -1,0 +1,193 @@
+// Input checks of the dedicated dialogs and the access guard that restricts
+// what one write sends.
+#include "binding/NvAccessGuard.h"
+#include "binding/NvChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+using namespace nvcheck;
+
+TEST(Checks, DottedQuadOverTheWholeText) {
+    struct Case {
+        const char* text;
+        const char* canonical; // null: refused
+    } cases[] = {
+        {"10.0.0.1", "10.0.0.1"},
+        {"10.0.0.01", "10.0.0.1"},
+        {"192.168.100.001", "192.168.100.1"},
+        {"0.0.0.0", "0.0.0.0"},
+        {"255.255.255.255", "255.255.255.255"},
+        {"10.00.0.1", nullptr},
+        {"10.0.0.000", nullptr},
+        {"1.2.3", nullptr},
+        {"1.2.3.256", nullptr},
+        {"192.168.100.1001", nullptr}, // a sixteenth character counts too
+        {"192.168.100.10a", nullptr},
+        {"1.2.3.4.", nullptr},
+        {".1.2.3", nullptr},
+        {"1..2.3", nullptr},
+        {"1.2.3.4.5", nullptr},
+        {" 1.2.3.4", nullptr},
+        {"1.2.3.4 ", nullptr},
+        {"", nullptr},
+        {"1.2.3.-4", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isDottedQuad(c.text), c.canonical != nullptr) << c.text;
+        auto canonical = canonicalQuad(c.text);
+        EXPECT_EQ(canonical.value_or("refused"), c.canonical ? c.canonical : "refused") << c.text;
+    }
+}
+
+TEST(Checks, AddressRulesOfTheTwoDialogs) {
+    struct Case {
+        const char* text;
+        bool ipControl;
+        bool logHost;
+    } cases[] = {
+        {"0.0.0.0", false, true},
+        {"255.255.255.255", false, false},
+        {"127.0.0.1", false, false},
+        {"10.1.1.1", true, true},
+        {"172.16.0.1", true, true},
+        {"223.1.1.1", true, true},
+        {"224.0.0.1", false, false},
+        {"239.255.255.255", false, false},
+        {"240.0.0.1", false, false},
+        {"247.1.1.1", false, false},
+        {"248.1.1.1", false, false}, // class E reaches 255
+        {"254.1.1.1", false, false},
+        {"10.1.1.00", true, true}, // zero parts may be written "00" here
+        {"10.1.1", false, false},
+        {"10.1.1.256", false, false},
+        {"10.1.1.1.1", false, false},
+        {"10.1..1", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(passesAddressRules(c.text, kIpControlRules), c.ipControl) << c.text;
+        EXPECT_EQ(passesAddressRules(c.text, kLogHostRules), c.logHost) << c.text;
+    }
+}
+
+TEST(Checks, HexMacAndIpv6Fields) {
+    EXPECT_TRUE(isMac("00a0C9112233"));
+    EXPECT_FALSE(isMac("00a0C911223"));
+    EXPECT_FALSE(isMac("00a0C91122334"));
+    EXPECT_FALSE(isMac("00a0C911223g"));
+    EXPECT_FALSE(isMac("00:a0:C9:11:22:33"));
+    EXPECT_TRUE(isHexUpTo("ABC", 4));
+    EXPECT_FALSE(isHexUpTo("", 4));
+    EXPECT_FALSE(isHexUpTo("ABCDE", 4));
+    EXPECT_TRUE(isIpv6(std::string(32, '0')));
+    EXPECT_FALSE(isIpv6(std::string(31, '0')));
+
+    struct Case {
+        std::string mask;
+        bool ok;
+    } masks[] = {
+        {std::string(32, 'f'), true},
+        {std::string(32, '0'), true},
+        {std::string(16, 'F') + std::string(16, '0'), true},
+        {std::string(15, 'f') + "e" + std::string(16, '0'), true},
+        {std::string(15, 'f') + "C" + std::string(16, '0'), true},
+        {std::string(15, 'f') + "8" + std::string(16, '0'), true},
+        {std::string(15, 'f') + "7" + std::string(16, '0'), false},
+        {std::string(15, 'f') + "ee" + std::string(15, '0'), false},
+        {std::string(16, 'f') + "0f" + std::string(14, '0'), false},
+        {std::string(16, 'f') + std::string(15, '0'), false},
+    };
+    for (const Case& c : masks)
+        EXPECT_EQ(isIpv6Mask(c.mask), c.ok) << c.mask;
+}
+
+TEST(Checks, NumbersTimesAndMonths) {
+    EXPECT_TRUE(isNumberIn("1", 1, 65535));
+    EXPECT_TRUE(isNumberIn("65535", 1, 65535));
+    EXPECT_FALSE(isNumberIn("0", 1, 65535));
+    EXPECT_FALSE(isNumberIn("65536", 1, 65535));
+    EXPECT_FALSE(isNumberIn("", 1, 65535));
+    EXPECT_FALSE(isNumberIn("12a", 1, 65535));
+    EXPECT_FALSE(isNumberIn("-", -5, 5));
+    EXPECT_TRUE(isNumberIn("-5", -5, 5));
+    EXPECT_FALSE(isNumberIn("99999999999999999999999", 0, 65535));
+
+    EXPECT_TRUE(isTimeOfDay("00:00:00"));
+    EXPECT_TRUE(isTimeOfDay("23:59:59"));
+    EXPECT_FALSE(isTimeOfDay("24:00:00"));
+    EXPECT_FALSE(isTimeOfDay("12:60:00"));
+    EXPECT_FALSE(isTimeOfDay("1:00:00"));
+    EXPECT_FALSE(isTimeOfDay("12:00"));
+
+    EXPECT_EQ(daysInMonth(2), 28);
+    EXPECT_EQ(daysInMonth(4), 30);
+    EXPECT_EQ(daysInMonth(12), 31);
+    EXPECT_EQ(daysInMonth(0), 0);
+    EXPECT_EQ(daysInMonth(13), 0);
+}
+
+TEST(Checks, OrderedChecksStopAtTheFirstFailure) {
+    int field1 = 0, field2 = 0;
+    int ran = 0;
+    std::vector<Check<int>> checks{
+        {[&] { return ++ran, true; }, "first", &field1},
+        {[&] { return ++ran, false; }, "second", &field2},
+        {[&] { return ++ran, false; }, "third", nullptr},
+    };
+    const Check<int>* failed = firstFailure(checks);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->message, "second");
+    EXPECT_EQ(failed->focus, &field2);
+    EXPECT_EQ(ran, 2);
+    checks.resize(1);
+    EXPECT_EQ(firstFailure(checks), nullptr);
+}
+
+namespace {
+
+const NvSNMPVarDesc kRoute[] = {
+    {"1.3.6.1.4.1.99321.11.70.5.3.2.5.1.1", "Route Destination", SYNTAX_IPADDRESS,
+     ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.11.70.5.3.2.5.1.4", "Next Hop", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.11.70.5.3.2.5.1.5", "Metric", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.11.70.5.3.2.5.1.6", "Status", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {nullptr, nullptr, 0, 0},
+};
+
+} // namespace
+
+TEST(AccessGuard, ExcludedVariablesComeBackOnEveryExit) {
+    NvSNMPVarList list(kRoute, MVT_FMV, 1);
+    auto words = [&] {
+        std::vector<int> w;
+        for (int i = 0; i < list.count(); ++i)
+            w.push_back(list.item(i).access);
+        return w;
+    };
+    const std::vector<int> before = words();
+    {
+        NvAccessGuard guard(list);
+        guard.exclude(2);
+        guard.setAccess(1, ACCESS_READONLY);
+        EXPECT_FALSE(list.isSetMarked(2));
+        EXPECT_FALSE(list.isSetMarked(1));
+        EXPECT_TRUE(list.isSetMarked(3));
+        EXPECT_TRUE(list.isSetMarked(0)); // the key still builds the instance
+    }
+    EXPECT_EQ(words(), before);
+
+    EXPECT_THROW(
+        {
+            NvAccessGuard guard(list);
+            guard.excludeAllBut({0, 3});
+            EXPECT_FALSE(list.isSetMarked(1));
+            EXPECT_FALSE(list.isSetMarked(2));
+            EXPECT_TRUE(list.isSetMarked(3));
+            throw std::runtime_error("write failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(words(), before);
+}
