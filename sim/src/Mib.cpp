@@ -168,6 +168,10 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
         return str(ctx.unit);
     if (name == "slot")
         return str(ctx.unit - 1);
+    if (name == "unitrow") {
+        unitRowUsed_ = true;
+        return str(unitRowsAtSlot_ ? ctx.unit - 1 : ctx.unit);
+    }
     if (name == "port")
         return str(ctx.port);
     if (name == "medium")
@@ -454,6 +458,17 @@ std::optional<std::pair<Oid, Value>> Mib::next(const Table& t, const Oid& after)
         auto r = t.rows.begin();
         if (c->first == startCol)
             r = inclusive ? t.rows.lower_bound(startIndex) : t.rows.upper_bound(startIndex);
+        if (r == t.rows.end() && c->first == startCol && faults_.endlessWalk &&
+            startsWith(t.entry, *faults_.endlessWalk) && !t.rows.empty() && !startIndex.empty()) {
+            // A broken agent: past its last row the column goes on, the last
+            // row's value at ever higher instances.
+            const Row& last = t.rows.rbegin()->second;
+            Oid o = t.entry;
+            o.push_back(c->first);
+            o.insert(o.end(), startIndex.begin(), startIndex.end());
+            ++o.back();
+            return std::make_pair(o, evaluate(last.cells.at(c->first), c->second, last.ctx));
+        }
         if (r == t.rows.end())
             continue;
         Oid o = t.entry;

@@ -141,9 +141,12 @@ struct Faults {
     int dropEvery = 0; // drop every Nth request
     bool silent = false;
     std::optional<Oid> badWalk; // GETNEXT inside this subtree goes backwards
-    std::set<Oid> wrongType;    // instances answered with a wrong type
-    int shortLeds = -1;         // LED octets cut to this many
-    int tooBigAbove = 0;        // answer tooBig when a response would exceed this
+    // GETNEXT past the last row of a table in this subtree answers one row
+    // more (the last one again, at the next instance), without end.
+    std::optional<Oid> endlessWalk;
+    std::set<Oid> wrongType; // instances answered with a wrong type
+    int shortLeds = -1;      // LED octets cut to this many
+    int tooBigAbove = 0;     // answer tooBig when a response would exceed this
     // A set touching an object under the OID is refused with the error status.
     std::vector<std::pair<Oid, int>> failSet;
 };
@@ -219,6 +222,10 @@ private:
     std::vector<Flap> flaps_;
     std::vector<AdminRule> adminRules_;
     Faults faults_;
+    // The unit table's rows are at instance unit - 1 (`unit-rows slot`)
+    // instead of the unit ID.
+    bool unitRowsAtSlot_ = false;
+    mutable bool unitRowUsed_ = false;
     std::filesystem::path journal_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -177,6 +177,13 @@ private:
             parseModel(t);
         } else if (cmd == "unit") {
             parseUnit(t);
+        } else if (cmd == "unit-rows") {
+            need(t, 2);
+            if (t[1].text != "id" && t[1].text != "slot")
+                throw std::invalid_argument("unit-rows takes id or slot");
+            if (mib_.unitRowUsed_)
+                throw std::invalid_argument("unit-rows after a table that uses ${unitrow}");
+            mib_.unitRowsAtSlot_ = t[1].text == "slot";
         } else if (cmd == "admin") {
             need(t, 4);
             mib_.adminRules_.push_back(AdminRule{

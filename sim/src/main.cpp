@@ -67,6 +67,7 @@ const char* kUsage =
     "  --drop-every N            ignore every Nth request\n"
     "  --silent                  ignore every request\n"
     "  --bad-walk OID            GETNEXT inside OID answers non-increasing OIDs\n"
+    "  --endless-walk OID        GETNEXT past the last row of the table under OID never ends\n"
     "  --wrong-type OID          answer instance OID with a wrong type (repeatable)\n"
     "  --short-leds N            cut the LED octet strings to N octets\n"
     "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n"
@@ -214,6 +215,8 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             faults.silent = true;
         else if (a == "--bad-walk")
             faults.badWalk = parseOid(value());
+        else if (a == "--endless-walk")
+            faults.endlessWalk = parseOid(value());
         else if (a == "--wrong-type")
             faults.wrongType.insert(parseOid(value()));
         else if (a == "--short-leds")

@@ -15,7 +15,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -149,7 +151,13 @@ private:
     void prepareDiscovery();
     void freeViews();
     void assemble();
-    void buildUnitView(const QString& model, const QString& unitId);
+    // `unitRow`: the instance of the unit's row in the unit table.
+    void buildUnitView(const QString& model, const QString& unitId, const std::string& unitRow);
+    // Waits for a walk of discovery; stops it at a close request, and past
+    // maxRows rows (keeping maxRows and saying so).
+    void waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QString& table);
+    // True once the window was asked to close while discovery runs.
+    bool closeAskedForDuringDiscovery();
     void placeView(TPanelView* view);
     void wirePortPopup();
     void wirePortSelection();
@@ -168,6 +176,9 @@ protected:
 private:
     std::unique_ptr<NvSNMPRequest2Edits> unitBinding_, portBinding_, stackBinding_;
     std::unique_ptr<NvSNMPRequest2Edits> rmonBinding_, stpBinding_, authBinding_;
+    // Per row of UnitListView, the instance the unit table's walk read it at.
+    std::vector<std::string> unitRows_;
+    QString walkLimitMessage_;
     TPanelView* lastPlaced_ = nullptr;
     QAbstractButton* popupButton_ = nullptr;
 
@@ -181,6 +192,7 @@ private:
     QString helpFolder_;
     QString deviceFolder_;
     bool terminating_ = false;
+    bool shown_ = false;
     bool discovering_ = false;
     bool closeRequested_ = false;
 };

@@ -9,6 +9,7 @@
 #include "frontpanel/PanelViews.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,7 +26,13 @@ namespace {
 
 constexpr int kPollPeriod = 300;
 constexpr int kScrollTop = 20, kScrollHeight = 500, kScrollBoxHeight = 430, kScrollExtra = 20;
-constexpr int kBusyWaitMs = 50;
+// Discovery's walks stop beyond what a stack can hold: units, and per unit
+// 64 interface indexes with two media each.
+constexpr int kMaxUnitRows = 64;
+constexpr int kPortRowsPerUnit = 64 * 2;
+// Without a window manager no activation comes; discovery then starts this
+// long after the first show.
+constexpr int kActivationGraceMs = 500;
 
 const NvSNMPVarDesc kUnitTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1", "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
@@ -79,13 +86,52 @@ const NvSNMPVarDesc kAuthControl[] = {
     {nullptr, nullptr, 0, 0},
 };
 
+// The instance the current row was read at: what follows the column OID in
+// the first column that has not ended.
+std::string rowInstanceOf(const NvSNMPRequest& request) {
+    const NvSNMPVarList& list = request.varList;
+    for (int i = 0; i < list.count(); ++i) {
+        const NvSNMPVar& v = list.item(i);
+        const std::string base = v.oid + ".";
+        if (v.currentOid.size() > base.size() && v.currentOid.compare(0, base.size(), base) == 0)
+            return v.currentOid.substr(base.size());
+    }
+    return {};
+}
+
+// A table walk of discovery into a hidden list view that also notes, per
+// row, the instance the row was read at.
+class DiscoveryWalk final : public NvSNMPRequest2Edits {
+public:
+    DiscoveryWalk(QWidget* owner, std::vector<std::string>* rows)
+        : NvSNMPRequest2Edits(owner), rows_(rows) {}
+
+protected:
+    void beforeGet() override {
+        rows_->clear();
+        NvSNMPRequest2Edits::beforeGet();
+    }
+    void showRow() override {
+        NvSNMPRequest2Edits::showRow();
+        rows_->push_back(rowInstanceOf(request));
+    }
+
+private:
+    std::vector<std::string>* rows_;
+};
+
 // A binding over one descriptor table; a label for a scalar, a list view for
-// a table.
+// a table (whose row instances go to `rows`).
 std::unique_ptr<NvSNMPRequest2Edits> makeBinding(QWidget* owner, const NvSNMPVarDesc* table,
                                                  std::uint8_t kind, QLabel* label,
                                                  QTreeWidget* list, QLabel* statusPanel,
-                                                 bool asynchronous) {
-    auto b = std::make_unique<NvSNMPRequest2Edits>(owner);
+                                                 bool asynchronous,
+                                                 std::vector<std::string>* rows = nullptr) {
+    std::unique_ptr<NvSNMPRequest2Edits> b;
+    if (rows)
+        b = std::make_unique<DiscoveryWalk>(owner, rows);
+    else
+        b = std::make_unique<NvSNMPRequest2Edits>(owner);
     NvSNMPVarList vars(table, kind, 0);
     b->request.varList.assign(vars);
     if (list)
@@ -97,10 +143,20 @@ std::unique_ptr<NvSNMPRequest2Edits> makeBinding(QWidget* owner, const NvSNMPVar
     return b;
 }
 
+// The longest one step of a request can take: every attempt timed out.
+int stepBoundMs(const NvSNMPRequest& request) {
+    return request.timeout * 10 * (1 + std::max(request.retries, 0)) + 1000;
+}
+
+// Waits until the binding's asynchronous read has ended (no step takes
+// longer than its time-outs).
 void waitWhileBusy(const NvSNMPRequest2Controls& binding) {
-    while (binding.busy)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                    kBusyWaitMs);
+    while (binding.busy) {
+        const int rows = binding.rowCount;
+        if (!eventProcessor.waitUntil([&] { return !binding.busy || binding.rowCount != rows; },
+                                      stepBoundMs(binding.request)))
+            return;
+    }
 }
 
 } // namespace
@@ -124,10 +180,15 @@ void TMainForm::createStatusBindings() {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
     QTimer::singleShot(0, this, [this] {
-        if (isActiveWindow() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        if (isActiveWindow())
             formActivate();
     });
+    // A bare X server (no window manager) never activates the window.
+    QTimer::singleShot(kActivationGraceMs, this, &TMainForm::formActivate);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -158,7 +219,7 @@ void TMainForm::discover(const QString& caption) {
         TWaitingForm waiting(this, [this] { runDiscovery(); });
         if (!caption.isEmpty())
             waiting.setWindowTitle(caption);
-        waiting.exec();
+        waiting.run();
     }
     discovering_ = false;
     if (closeRequested_) {
@@ -179,16 +240,38 @@ void TMainForm::scrollingLayout() {
     ScrollBox1->setFixedHeight(kScrollBoxHeight);
 }
 
+bool TMainForm::closeAskedForDuringDiscovery() {
+    // A window manager's close request counts as user input and waited
+    // behind the request under way; the waiting window drops the rest of
+    // the input.
+    QCoreApplication::processEvents();
+    return closeRequested_;
+}
+
 void TMainForm::runDiscovery() {
+    walkLimitMessage_.clear();
+    // A close asked for meanwhile ends discovery once the request under way
+    // has ended.
     prepareDiscovery();
+    if (closeAskedForDuringDiscovery())
+        return;
     if (!firstActivation)
         freeViews();
     assemble();
+    if (closeAskedForDuringDiscovery())
+        return;
     wirePortPopup();
     wirePortSelection();
     rmonMenuState();
+    if (closeAskedForDuringDiscovery())
+        return;
     dot1xMenuState();
+    if (closeAskedForDuringDiscovery())
+        return;
     readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
+    // Said last, so that the reads after the walks do not cover it.
+    if (!walkLimitMessage_.isEmpty())
+        showStatus(walkLimitMessage_);
 }
 
 void TMainForm::rmonMenuState() {
@@ -212,7 +295,8 @@ void TMainForm::prepareDiscovery() {
         }
     };
     create(unitBinding_, "Initial  Unit Information Failed", [this] {
-        return makeBinding(this, kUnitTable, MVT_FMV, nullptr, UnitListView, statusPanel_, true);
+        return makeBinding(this, kUnitTable, MVT_FMV, nullptr, UnitListView, statusPanel_, true,
+                           &unitRows_);
     });
     create(portBinding_, "Initial Port Information Failed", [this] {
         return makeBinding(this, kPortInfoTable, MVT_FMV, nullptr, PortInfoListView, statusPanel_,
@@ -222,17 +306,53 @@ void TMainForm::prepareDiscovery() {
         return makeBinding(this, kStackMode, SVT_SV, ST_StackMode, nullptr, statusPanel_, false);
     });
     try {
-        for (NvSNMPRequest2Edits* b : {unitBinding_.get(), portBinding_.get()}) {
-            if (!b)
-                continue;
-            b->get();
-            waitWhileBusy(*b);
+        if (unitBinding_) {
+            unitBinding_->get();
+            waitForWalk(*unitBinding_, kMaxUnitRows, QStringLiteral("Unit table"));
         }
+        if (closeAskedForDuringDiscovery())
+            return;
+        if (portBinding_) {
+            const int units = std::max<int>(1, UnitListView->topLevelItemCount());
+            portBinding_->get();
+            waitForWalk(*portBinding_, units * kPortRowsPerUnit,
+                        QStringLiteral("Port information table"));
+        }
+        if (closeAskedForDuringDiscovery())
+            return;
         if (stackBinding_)
             stackBinding_->get();
     } catch (const std::exception&) {
         showStatus(QStringLiteral("Get Unit Information Failed"));
     }
+}
+
+void TMainForm::waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QString& table) {
+    while (binding.busy) {
+        const int rows = binding.rowCount;
+        if (!eventProcessor.waitUntil(
+                [&] { return !binding.busy || binding.rowCount != rows || closeRequested_; },
+                stepBoundMs(binding.request)))
+            break;
+        if (binding.busy && (binding.rowCount >= maxRows || closeAskedForDuringDiscovery())) {
+            // The walk ends with the answer under way.
+            binding.request.alive = false;
+            waitWhileBusy(binding);
+            binding.request.alive = true;
+        }
+    }
+    if (binding.rowCount <= maxRows || closeRequested_)
+        return;
+    // An agent whose table does not end: keep what a stack can have.
+    if (QTreeWidget* view = binding.listView())
+        while (view->topLevelItemCount() > maxRows)
+            delete view->takeTopLevelItem(view->topLevelItemCount() - 1);
+    if (&binding == unitBinding_.get() && unitRows_.size() > static_cast<size_t>(maxRows))
+        unitRows_.resize(static_cast<size_t>(maxRows));
+    walkLimitMessage_ = QStringLiteral("%1 has more than %2 rows; discovery read the first %2")
+                            .arg(table)
+                            .arg(maxRows);
+    showStatus(walkLimitMessage_);
 }
 
 void TMainForm::freeViews() {
@@ -250,17 +370,19 @@ void TMainForm::assemble() {
     unitCount = 0;
     lastPlaced_ = nullptr;
     if (stackModeText() != QLatin1String("enabled")) {
-        buildUnitView(QStringLiteral("KX-7180"), QStringLiteral("1"));
+        buildUnitView(QStringLiteral("KX-7180"), QStringLiteral("1"), "0");
         return;
     }
     try {
-        for (int row = 0; row < UnitListView->topLevelItemCount(); ++row) {
+        for (int row = 0;
+             row < UnitListView->topLevelItemCount() && !closeAskedForDuringDiscovery(); ++row) {
             const QTreeWidgetItem* item = UnitListView->topLevelItem(row);
             const QString model = item->text(7);
             if (model == QLatin1String("NOT_EXIST"))
                 continue;
             ++unitCount;
-            buildUnitView(model, item->text(0));
+            const auto at = static_cast<size_t>(row);
+            buildUnitView(model, item->text(0), at < unitRows_.size() ? unitRows_[at] : "");
         }
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
@@ -268,7 +390,8 @@ void TMainForm::assemble() {
     wirePortPopup();
 }
 
-void TMainForm::buildUnitView(const QString& model, const QString& unitId) {
+void TMainForm::buildUnitView(const QString& model, const QString& unitId,
+                              const std::string& unitRow) {
     // Only the eight model names make a view; another model is counted but
     // not shown.
     if (std::find(modelNames_.begin(), modelNames_.end(), model) == modelNames_.end())
@@ -277,6 +400,7 @@ void TMainForm::buildUnitView(const QString& model, const QString& unitId) {
     if (!view)
         return;
     view->unitId = unitId.trimmed().toInt();
+    view->unitRow = unitRow;
     view->setupLeds();
     view->setupPortButtons();
     if (NvSNMPRequest2Leds* leds = view->ledBinding()) {

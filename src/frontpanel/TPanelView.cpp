@@ -4,10 +4,9 @@
 #include "frontpanel/PanelFace.h"
 #include "frontpanel/PanelViews.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -57,13 +56,6 @@ private:
     FaceLayout layout_;
     const int& unitId_;
 };
-
-void waitWhileBusy(bool (*busy)(void*), void* arg) {
-    QElapsedTimer t;
-    t.start();
-    while (busy(arg) && t.elapsed() < kCloseWaitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 } // namespace
 
@@ -191,7 +183,12 @@ void TPanelView::setupLeds() {
         NvSNMPVarList list(stack ? kStackLedList : kStandaloneLedList, MVT_SV, 0);
         leds_->request.varList.assign(list);
         leds_->request.timeout = kLedTimeout;
-        leds_->request.varList.instance = std::to_string(unitId - 1);
+        // A stack's LED octets sit in the unit's own row (an SMI agent
+        // indexes it by the unit ID); stand-alone, in the device object.
+        std::string instance = "0";
+        if (stack)
+            instance = unitRow.empty() ? std::to_string(unitId) : unitRow;
+        leds_->request.varList.instance = instance;
         leds_->setDecoding(2, spec_.splitIndex);
 
         auto addRows = [this](const LedRowSpec* rows) {
@@ -250,7 +247,7 @@ void TPanelView::closeView() {
     if (leds_) {
         leds_->stop();
         leds_->request.alive = false;
-        waitWhileBusy([](void* l) { return static_cast<NvSNMPRequest2Leds*>(l)->busy; }, leds_);
+        eventProcessor.waitUntil([this] { return !leds_->busy; }, kCloseWaitMs);
         delete leds_;
         leds_ = nullptr;
     }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QAbstractButton;
 class QFrame;
@@ -77,6 +78,9 @@ public:
     ~TPanelView() override;
 
     int unitId = 1;
+    // In a stack: the instance of the unit's own row in the unit table, where
+    // its LED octets are read (discovery sets it from its walk).
+    std::string unitRow;
     std::array<bool, 4> comboFlags{};
 
     // Reads which combo ports use their fiber side, creates the LEDs and

@@ -4,10 +4,10 @@
 #include "binding/NvSNMPRequest2Edits.h"
 #include "panels/SNMPPanels.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -199,10 +199,8 @@ void TConfigForm::stopBindings() {
         binding->request.alive = false;
         // A walk stops after its next answer; a silent agent ends it with a
         // time-out, so the wait is bounded by the request's own limit.
-        QElapsedTimer waited;
-        waited.start();
-        while (binding->busy && waited.elapsed() < NvSNMPRequest::kDestroyWaitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        eventProcessor.waitUntil([&binding] { return !binding->busy; },
+                                 NvSNMPRequest::kDestroyWaitMs);
     }
     activeBinding = nullptr;
     for (TSNMPPanel* panel : panels)

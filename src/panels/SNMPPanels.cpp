@@ -5,12 +5,12 @@
 #include "panels/ConfigForm.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -506,10 +506,7 @@ void TSNMPListViewPanel::stopWalk() {
     if (!binding->asynchronous)
         return;
     binding->request.alive = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (binding->busy && waited.elapsed() < kStopWalkWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    eventProcessor.waitUntil([this] { return !binding->busy; }, kStopWalkWaitMs);
     binding->request.alive = true;
 }
 

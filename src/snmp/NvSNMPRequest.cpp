@@ -277,9 +277,7 @@ NvSNMPRequest::NvSNMPRequest()
 NvSNMPRequest::~NvSNMPRequest() {
     alive = false;
     if (pending > 0)
-        eventProcessor.waitUntil(
-            [](void* self) { return static_cast<NvSNMPRequest*>(self)->pending <= 0; }, this,
-            kDestroyWaitMs);
+        eventProcessor.waitUntil([this] { return pending <= 0; }, kDestroyWaitMs);
     // Answers that come later find no one to deliver to.
     for (const auto& entry : outstanding_)
         eventProcessor.forget(entry.first);
@@ -397,15 +395,18 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
             s->result = std::move(r);
             s->done = true;
         },
-        &slot);
+        &slot, true);
     // The library reports every job; the bound only guards against a job it
     // lost. SNMPv3 may spend one full time-out on discovery first.
     long attempt = std::max<long>(timeout, 1) * 10L * (1 + std::max(retries, 0));
     int bound = static_cast<int>(std::min<long>(2 * attempt + 10000, 3600000));
     std::uint64_t id = job.id;
-    eventProcessor.submit(std::move(job));
-    if (!eventProcessor.waitUntil([](void* s) { return static_cast<SyncSlot*>(s)->done; }, &slot,
-                                  bound)) {
+    nvsnmp::Result failure;
+    if (!eventProcessor.submit(std::move(job), failure)) {
+        eventProcessor.forget(id);
+        return failure;
+    }
+    if (!eventProcessor.waitUntil([&slot] { return slot.done; }, bound)) {
         eventProcessor.forget(id);
         raiseResult(snmpResult::Timeout);
     }
@@ -415,10 +416,18 @@ nvsnmp::Result NvSNMPRequest::sendAndWait(nvsnmp::Command command, bool write,
 void NvSNMPRequest::sendAsync(nvsnmp::Command command, bool write, std::vector<Vb> vbs,
                               Ticket ticket) {
     nvsnmp::Job job = makeJob(command, write, std::move(vbs));
-    outstanding_[job.id] = ticket;
-    eventProcessor.expect(job.id, &NvSNMPRequest::onCompletion, this);
+    const std::uint64_t id = job.id;
+    nvsnmp::Result failure;
+    eventProcessor.expect(id, &NvSNMPRequest::onCompletion, this);
+    if (!eventProcessor.submit(std::move(job), failure)) {
+        // Found while sending: raised here, as a malformed address is.
+        eventProcessor.forget(id);
+        if (failure.badAddress)
+            raiseCode(-509);
+        raiseResult(failure.status);
+    }
+    outstanding_[id] = ticket;
     ++pending;
-    eventProcessor.submit(std::move(job));
 }
 
 void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {

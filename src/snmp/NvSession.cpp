@@ -4,6 +4,7 @@
 #include "snmp/NvSnmpEngine.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -225,6 +227,13 @@ void startSnmpSession(const std::string& folder) {
 struct Waiter {
     SnmpEventProcessor::Handler handler;
     void* owner;
+    bool recordOnly;
+};
+
+// A wait in progress: its condition and the loop that ends with it.
+struct LoopWait {
+    const std::function<bool()>* done;
+    QEventLoop* loop;
 };
 
 struct SnmpEventProcessor::Impl {
@@ -232,12 +241,24 @@ struct SnmpEventProcessor::Impl {
     bool started = false;
     int depth = 0; // deliveries running
     std::unordered_map<std::uint64_t, Waiter> waiters;
+    // Completions taken from the library inside a delivery, handed out once
+    // it has ended.
+    std::deque<nvsnmp::Result> held;
+    std::vector<LoopWait*> waits;
     // One notifier per library socket, and a single-shot timer for the
     // library's next time-out; no polling.
     std::map<int, QSocketNotifier*> notifiers;
     QTimer* timer = nullptr;
 
     bool haveLoop() const { return started && QCoreApplication::instance(); }
+
+    // Ends every wait whose condition now holds (an outer one returns once
+    // the inner ones have).
+    void checkWaits() {
+        for (LoopWait* w : waits)
+            if ((*w->done)())
+                w->loop->quit();
+    }
 
     void rearm() {
         if (!haveLoop())
@@ -280,7 +301,7 @@ struct SnmpEventProcessor::Impl {
         }
         // Completions queued while sending are handed out from the loop,
         // never from inside the call that sent (nor inside another delivery).
-        if (depth == 0 && nvsnmp::hasCompletions())
+        if (nvsnmp::hasCompletions() || (depth == 0 && !held.empty()))
             timeoutMs = 0;
         if (timeoutMs >= 0)
             timer->start(timeoutMs);
@@ -322,14 +343,15 @@ bool SnmpEventProcessor::active() const {
     return d->started;
 }
 
-void SnmpEventProcessor::submit(nvsnmp::Job job) {
-    nvsnmp::submit(std::move(job));
-    if (d->depth == 0)
-        d->rearm();
+bool SnmpEventProcessor::submit(nvsnmp::Job job, nvsnmp::Result& failure) {
+    const bool sent = nvsnmp::submit(std::move(job), failure);
+    d->rearm();
+    return sent;
 }
 
-void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner) {
-    d->waiters[jobId] = {handler, owner};
+void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner,
+                                bool recordOnly) {
+    d->waiters[jobId] = {handler, owner, recordOnly};
 }
 
 void SnmpEventProcessor::forget(std::uint64_t jobId) {
@@ -342,43 +364,75 @@ void SnmpEventProcessor::deliver(nvsnmp::Result& r) {
         return; // its request is gone
     Waiter w = it->second;
     d->waiters.erase(it);
-    // A nested event loop inside the completion must not start a second
-    // delivery: processPendingEvents() checks the depth.
-    struct Depth {
-        Impl* d;
-        explicit Depth(Impl* impl) : d(impl) { ++d->depth; }
-        ~Depth() { --d->depth; }
-    } depth(d);
-    w.handler(w.owner, r);
+    {
+        // A nested event loop inside the completion must not start a second
+        // delivery: processPendingEvents() checks the depth.
+        struct Depth {
+            Impl* d;
+            explicit Depth(Impl* impl) : d(impl) { ++d->depth; }
+            ~Depth() { --d->depth; }
+        } depth(d);
+        w.handler(w.owner, r);
+    }
+    d->checkWaits();
 }
 
 void SnmpEventProcessor::processPendingEvents() {
-    if (d->depth > 0 || !nvsnmp::engineRunning())
+    if (!nvsnmp::engineRunning())
         return;
     nvsnmp::Result r;
     while (nvsnmp::takeCompletion(r))
+        d->held.push_back(std::move(r));
+    if (d->depth > 0) {
+        // Inside a delivery only a synchronous wait's own answer goes out.
+        for (auto it = d->held.begin(); it != d->held.end();) {
+            auto w = d->waiters.find(it->id);
+            if (w != d->waiters.end() && w->second.recordOnly) {
+                nvsnmp::Result own = std::move(*it);
+                it = d->held.erase(it);
+                deliver(own);
+            } else {
+                ++it;
+            }
+        }
+        return;
+    }
+    while (!d->held.empty()) {
+        r = std::move(d->held.front());
+        d->held.pop_front();
         deliver(r);
+    }
 }
 
-bool SnmpEventProcessor::waitUntil(bool (*done)(void*), void* arg, int timeoutMs) {
-    using Clock = std::chrono::steady_clock;
-    auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    nvsnmp::Result r;
-    bool reached = false;
-    for (;;) {
-        while (!done(arg) && nvsnmp::takeCompletion(r))
-            deliver(r);
-        if (done(arg)) {
-            reached = true;
-            break;
+bool SnmpEventProcessor::waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    if (done())
+        return true;
+    if (!d->haveLoop()) {
+        // No event loop (a command-line tool): poll the library itself.
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!done()) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                    .count();
+            if (left <= 0)
+                break;
+            nvsnmp::pumpOnce(static_cast<int>(std::min<long long>(left, 100)));
+            processPendingEvents();
         }
-        auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            break;
-        nvsnmp::pumpOnce(static_cast<int>(std::min<long long>(left, 100)));
+        return done();
     }
-    if (d->depth == 0)
-        d->rearm();
-    return reached;
+    QEventLoop loop;
+    LoopWait wait{&done, &loop};
+    d->waits.push_back(&wait);
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(std::max(timeoutMs, 0));
+    // Sockets opened for this wait get their notifiers, also inside a
+    // delivery.
+    d->rearm();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    d->waits.erase(std::find(d->waits.begin(), d->waits.end(), &wait));
+    return done();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Built-in SNMPv1/v2c communities of the platform. They are the defaults of
@@ -100,20 +101,26 @@ public:
     void stop();
     bool active() const;
 
-    // The pump: delivers every queued completion. Does nothing while a
-    // delivery is already running further up the stack.
+    // The pump: delivers every queued completion. Inside a delivery it only
+    // hands out the results of synchronous waits; the rest waits for the
+    // delivery to end.
     void processPendingEvents();
 
-    // Sends a job through the library and keeps the pump armed for it.
-    void submit(nvsnmp::Job job);
+    // Sends a job through the library and keeps the pump armed for it. False
+    // when the job failed at once (`failure` says why); nothing is delivered
+    // for it then.
+    bool submit(nvsnmp::Job job, nvsnmp::Result& failure);
 
-    // Runs the library and delivers completions (of any request) until
-    // `done(arg)` holds or `timeoutMs` has passed; handles no user input.
-    // Returns done(arg).
-    bool waitUntil(bool (*done)(void*), void* arg, int timeoutMs);
+    // Waits, without spinning, until `done()` holds or `timeoutMs` has
+    // passed: a local event loop that repaints windows, runs timers and
+    // delivers the completions of any request, but handles no user input.
+    // `done` is checked after every completion. Returns done().
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs);
 
-    // Who gets the completion of a job, and dropping that wish again.
-    void expect(std::uint64_t jobId, Handler handler, void* owner);
+    // Who gets the completion of a job, and dropping that wish again. A
+    // handler that only records the result (the slot of a synchronous wait)
+    // may run inside another delivery: `recordOnly`.
+    void expect(std::uint64_t jobId, Handler handler, void* owner, bool recordOnly = false);
     void forget(std::uint64_t jobId);
 
 private:

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -183,13 +184,15 @@ class Engine {
 public:
     bool start();
     bool running() const { return running_; }
-    void submit(Job job);
+    bool submit(Job job, Result& failure);
     bool take(Result& out);
     bool hasCompletions() const { return !done_.empty(); }
     std::uint64_t nextId() { return ++lastId_; }
 
 private:
-    void handle(Job& job);
+    // Sends the job or holds it for discovery; a failure of its own comes
+    // back to the caller.
+    std::optional<Result> handle(Job& job);
     OpenSession* sessionFor(const Target& t, const std::string& key, Result& failure);
     void startProbe(OpenSession& os, const std::string& key);
     void probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu* pdu, int status);
@@ -237,8 +240,12 @@ bool Engine::take(Result& out) {
     return true;
 }
 
-void Engine::submit(Job job) {
-    handle(job);
+bool Engine::submit(Job job, Result& failure) {
+    std::optional<Result> failed = handle(job);
+    if (!failed)
+        return true;
+    failure = std::move(*failed);
+    return false;
 }
 
 // Dotted text -> OID. False for a malformed text.
@@ -468,7 +475,8 @@ void Engine::probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu*
     waiting.swap(os.waiting);
     for (auto& job : waiting) {
         if (status == 0) {
-            handle(job);
+            if (std::optional<Result> failed = handle(job))
+                finish(std::move(*failed));
             continue;
         }
         Result r;
@@ -480,22 +488,20 @@ void Engine::probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu*
     }
 }
 
-void Engine::handle(Job& job) {
+std::optional<Result> Engine::handle(Job& job) {
     Result failure;
     failure.id = job.id;
     failure.agentAddress = job.target.address;
     failure.agentPort = job.target.port;
     std::string key = keyOf(job.target);
     OpenSession* os = sessionFor(job.target, key, failure);
-    if (!os) {
-        finish(std::move(failure));
-        return;
-    }
+    if (!os)
+        return failure;
     if (!os->discovered) {
         os->waiting.push_back(std::move(job));
         if (!os->probing)
             startProbe(*os, key);
-        return;
+        return std::nullopt;
     }
     netsnmp_session* ss = os->session;
     int cmd = job.command == Command::Get       ? SNMP_MSG_GET
@@ -527,8 +533,7 @@ void Engine::handle(Job& job) {
         if (!parseOid(vb.oid, name, &nameLen)) {
             snmp_free_pdu(pdu);
             failure.status = -17;
-            finish(std::move(failure));
-            return;
+            return failure;
         }
         if (cmd != SNMP_MSG_SET) {
             snmp_add_null_var(pdu, name, nameLen);
@@ -553,8 +558,7 @@ void Engine::handle(Job& job) {
             if (!parseOid(vb.bytes, value, &valueLen)) {
                 snmp_free_pdu(pdu);
                 failure.status = -17;
-                finish(std::move(failure));
-                return;
+                return failure;
             }
             snmp_pdu_add_variable(pdu, name, nameLen, ASN_OBJECT_ID, value, valueLen * sizeof(oid));
             break;
@@ -574,8 +578,9 @@ void Engine::handle(Job& job) {
         failure.status = libraryResult(ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
         snmp_free_pdu(pdu);
         pending_.erase(job.id);
-        finish(std::move(failure));
+        return failure;
     }
+    return std::nullopt;
 }
 
 int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* magic) {
@@ -669,8 +674,8 @@ bool startEngine() {
 bool engineRunning() {
     return engine().running();
 }
-void submit(Job job) {
-    engine().submit(std::move(job));
+bool submit(Job job, Result& failure) {
+    return engine().submit(std::move(job), failure);
 }
 std::uint64_t nextJobId() {
     return engine().nextId();

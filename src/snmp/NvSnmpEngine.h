@@ -90,8 +90,10 @@ bool startEngine();
 bool engineRunning();
 
 // Sends a job (after discovery, for a new SNMPv3 agent). Its Result arrives
-// in the completion queue, at the earliest from the next pump.
-void submit(Job job);
+// in the completion queue, at the earliest from the next pump. A job that
+// fails at once (an address that does not resolve, a socket that cannot
+// send) queues nothing: submit returns false with the failure.
+bool submit(Job job, Result& failure);
 std::uint64_t nextJobId();
 
 // Takes one finished job; false when none is queued.

@@ -29,10 +29,12 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +45,14 @@ constexpr NvColour kBlack = 0x000000, kGreen = 0x00FF00, kRed = 0x0000FF, kBlue 
 
 Qt::ScrollBarPolicy ScrollBox1Policy(TMainForm& form) {
     return form.ScrollBox1->verticalScrollBarPolicy();
+}
+
+// The waiting window while discovery runs.
+TWaitingForm* waitingWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* waiting = qobject_cast<TWaitingForm*>(w); waiting && waiting->isVisible())
+            return waiting;
+    return nullptr;
 }
 
 class FrontPanelTest : public ::testing::Test {
@@ -64,7 +74,7 @@ protected:
     TMainForm& discover(int port) {
         makeForm(port);
         QTimer::singleShot(0, [this] {
-            if (QWidget* w = QApplication::activeModalWidget())
+            if (QWidget* w = waitingWindow())
                 waitingCaption_ = w->windowTitle();
         });
         form_->formActivate();
@@ -190,7 +200,8 @@ TEST_F(FrontPanelTest, MixedStackShowsPresentUnitsInTableOrder) {
         top += v->height() + 1;
         EXPECT_EQ(v->ledBinding()->request.varList.item(0).oid,
                   "1.3.6.1.4.1.99321.12.11.1.9.4.1.5");
-        EXPECT_EQ(v->ledBinding()->request.varList.instance, std::to_string(v->unitId - 1));
+        // kx-sim's unit rows are at instance unit ID, as SMI has them.
+        EXPECT_EQ(v->ledBinding()->request.varList.instance, std::to_string(v->unitId));
     }
 
     // KX-7140, unit 2, fiber link on port 21.
@@ -232,6 +243,66 @@ TEST_F(FrontPanelTest, MixedStackShowsPresentUnitsInTableOrder) {
     const QString dir = QStringLiteral(KX_BINARY_DIR "/test-artifacts");
     QDir().mkpath(dir);
     EXPECT_TRUE(form.grab().save(dir + "/main-window-stack-mixed.png"));
+}
+
+// Each unit's LEDs come from its own row of the unit table, wherever the
+// agent keeps the rows: at instance unit ID (as SMI has it) or at ID - 1.
+TEST_F(FrontPanelTest, EachUnitLightsItsOwnLedsInBothRowLayouts) {
+    struct Layout {
+        const char* profile;
+        int rowOffset; // row instance = unit ID - rowOffset
+    };
+    // Ports of stack-mixed with and without link (none of them flaps): a unit
+    // that read another unit's row, or none, fails one of them.
+    struct Port {
+        int view;
+        const char* host;
+        int led;
+        bool lit;
+    };
+    const Port ports[] = {
+        {0, "LedPanel1", 14, true}, {0, "LedPanel1", 9, false},  // unit 1: 15 up, 10 down
+        {1, "LedPanel1", 9, true},  {1, "LedPanel1", 4, false},  // unit 2: 10 up, 5 down
+        {2, "LedPanel1", 5, true},  {2, "LedPanel1", 4, false},  // unit 3: 6 up, 5 down
+        {3, "Port1Panel", 0, true}, {3, "Port5Panel", 0, false}, // unit 5: 1 up, 5 down
+    };
+    for (const Layout& layout : {Layout{"stack-mixed", 0}, Layout{"stack-mixed-slot-rows", 1}}) {
+        SCOPED_TRACE(layout.profile);
+        kxtest::KxSimAgent sim({layout.profile, {}, {}});
+        discover(sim.port());
+        ASSERT_EQ(views().size(), 4u);
+        ASSERT_TRUE(waitForLeds(views()));
+        for (TPanelView* v : views()) {
+            const std::string row = v->ledBinding()->request.varList.instance;
+            EXPECT_EQ(row, std::to_string(v->unitId - layout.rowOffset));
+            // The agent's own word: that row is the unit's.
+            std::string out;
+            sim.tool("snmpget", {"-v2c", "-c", "tansel"},
+                     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1." + row}, &out);
+            EXPECT_NE(out.find("INTEGER: " + std::to_string(v->unitId)), std::string::npos) << out;
+            EXPECT_EQ(ledColour(v, "PowerLedPanel"), kGreen) << "unit " << v->unitId;
+        }
+        for (const Port& p : ports) {
+            const NvColour colour = ledColour(views()[static_cast<size_t>(p.view)], p.host, p.led);
+            EXPECT_EQ(colour != kBlack, p.lit)
+                << "view " << p.view << " " << p.host << " " << p.led;
+        }
+        form_.reset();
+    }
+}
+
+// An agent whose unit table never ends: discovery stops reading it at more
+// rows than a stack can have, says so, and goes on.
+TEST_F(FrontPanelTest, EndlessUnitTableStopsAtTheBound) {
+    kxtest::KxSimAgent sim(
+        {"stack-mixed", {}, {"--endless-walk", "1.3.6.1.4.1.99321.12.11.1.9.4.1"}});
+    TMainForm& form = discover(sim.port());
+    EXPECT_EQ(form.UnitListView->topLevelItemCount(), 64);
+    EXPECT_EQ(form.statusText(), "Unit table has more than 64 rows; discovery read the first 64");
+    // The rows past the stack repeat its last unit, a model without a view.
+    EXPECT_EQ(views().size(), 4u);
+    EXPECT_EQ(form.unitCount, 63);
+    EXPECT_EQ(form.stackModeText(), "enabled");
 }
 
 TEST_F(FrontPanelTest, FiveOrMoreUnitsSwitchToScrollingLayout) {
@@ -284,6 +355,61 @@ TEST_F(FrontPanelTest, UnreachableAgentStillGivesOneViewWithDarkLeds) {
     }
 }
 
+// While discovery waits for an agent that does not answer, also inside its
+// synchronous reads, the event loop turns: timers run (the waiting window's
+// bar moves) and windows repaint.
+TEST_F(FrontPanelTest, EventLoopTurnsWhileDiscoveryWaits) {
+    makeForm(kxtest::freeUdpPort()); // nothing answers there
+    defaultTimeout = 20;             // discovery's own reads give up sooner
+    struct Seen {
+        QElapsedTimer clock;
+        qint64 last = 0, worstGap = 0;
+        QList<int> bar;
+    } seen;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = seen.clock.elapsed();
+        seen.worstGap = std::max(seen.worstGap, now - seen.last);
+        seen.last = now;
+        if (TWaitingForm* w = waitingWindow())
+            if (seen.bar.isEmpty() || seen.bar.last() != w->ProgressBar1->value())
+                seen.bar.append(w->ProgressBar1->value());
+    });
+    seen.clock.start();
+    probe.start();
+    form_->formActivate();
+    probe.stop();
+    const qint64 took = seen.clock.elapsed();
+    ASSERT_GT(took, 5000) << "several requests timed out";
+    // No request held the loop for its time-out.
+    EXPECT_LT(seen.worstGap, 500) << "discovery took " << took << " ms";
+    // The bar advanced once a second all along.
+    EXPECT_GE(seen.bar.size(), took / 1000) << "discovery took " << took << " ms";
+}
+
+// A close asked for during discovery is carried out once the request under
+// way has ended, not after the whole discovery.
+TEST_F(FrontPanelTest, CloseDuringDiscoveryEndsItAfterTheRunningRequest) {
+    makeForm(kxtest::freeUdpPort());
+    defaultTimeout = 50; // a request gives up after one second
+    form_->show();
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(1500, [&] {
+        sinceClose.start();
+        form_->close();
+    });
+    QElapsedTimer t;
+    t.start();
+    form_->formActivate();
+    while (form_->isVisible() && t.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(sinceClose.isValid());
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_LT(sinceClose.elapsed(), 1500) << "discovery went on after the close";
+    EXPECT_TRUE(form_->panels.isEmpty());
+}
+
 TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     kxtest::KxSimAgent sim({"stack-mixed", {}, {}});
     TMainForm& form = discover(sim.port());
@@ -298,17 +424,31 @@ TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     platform_.confirmAnswers = {true};
     QString caption;
     int maximum = 0, step = 0;
+    bool waitingStayed = false, portPressed = true;
     QTimer::singleShot(0, [&] {
-        if (auto* w = qobject_cast<TWaitingForm*>(QApplication::activeModalWidget())) {
+        if (TWaitingForm* w = waitingWindow()) {
             caption = w->windowTitle();
             maximum = w->ProgressBar1->maximum();
             step = w->Timer1->interval();
+            const auto flags = w->windowFlags();
+            EXPECT_TRUE(flags & Qt::WindowTitleHint);
+            EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                  Qt::WindowCloseButtonHint))
+                << "a title bar without border icons";
+            // The operator is kept out while the panels are rebuilt.
+            QTest::keyClick(w, Qt::Key_Escape);
+            waitingStayed = w->isVisible();
+            QToolButton* port = before[0]->findChild<QToolButton*>("SpeedButton3");
+            QTest::mouseClick(port, Qt::LeftButton);
+            portPressed = port->isChecked();
         }
     });
     form.menus().find("RefreshPanel2")->trigger();
     EXPECT_EQ(caption, "Refreshing panel");
     EXPECT_EQ(maximum, 600);
     EXPECT_EQ(step, 1000);
+    EXPECT_TRUE(waitingStayed);
+    EXPECT_FALSE(portPressed);
     ASSERT_EQ(views().size(), 4u);
     EXPECT_EQ(form.portButtons.size(), 52 + 28 + 28 + 16);
 
@@ -336,7 +476,7 @@ TEST_F(FrontPanelTest, CloseDuringDiscoveryClosesAfterIt) {
     form_->show();
     bool closeAskedDuringDiscovery = false;
     QTimer::singleShot(0, [&] {
-        if (qobject_cast<TWaitingForm*>(QApplication::activeModalWidget())) {
+        if (waitingWindow()) {
             closeAskedDuringDiscovery = true;
             EXPECT_FALSE(form_->close()) << "refused while discovery runs";
         }

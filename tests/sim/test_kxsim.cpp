@@ -114,6 +114,7 @@ struct ProfileCase {
     std::vector<std::string> modules; // unit table column 8, in row order
     std::vector<int> ledOctets;       // length of each unit's LED string
     int portInfoRows;
+    int firstRow = 1; // instance of unit 1's row in the unit table
 };
 
 void PrintTo(const ProfileCase& c, std::ostream* os) {
@@ -132,13 +133,13 @@ TEST_P(ShippedProfile, UnitTableAndPortTables) {
     const std::size_t n = c.modules.size();
     EXPECT_EQ(units.size(), n * 12) << "12 columns per unit";
     for (std::size_t i = 0; i < n; ++i) {
-        // Rows are at instance unit ID - 1; column 1 holds the unit ID.
-        const std::string slot = std::to_string(i);
-        EXPECT_EQ(units["1." + slot].value, std::to_string(i + 1));
-        EXPECT_EQ(units["8." + slot].value, hexText(c.modules[i])) << "unit " << i + 1;
-        EXPECT_EQ(hexOctets(units["5." + slot].value).size(), static_cast<size_t>(c.ledOctets[i]))
+        // Column 1 holds the unit ID, whatever instance the row is at.
+        const std::string row = std::to_string(static_cast<int>(i) + c.firstRow);
+        EXPECT_EQ(units["1." + row].value, std::to_string(i + 1));
+        EXPECT_EQ(units["8." + row].value, hexText(c.modules[i])) << "unit " << i + 1;
+        EXPECT_EQ(hexOctets(units["5." + row].value).size(), static_cast<size_t>(c.ledOctets[i]))
             << c.modules[i];
-        EXPECT_EQ(units["3." + slot].value, std::to_string(i * 64 + 1));
+        EXPECT_EQ(units["3." + row].value, std::to_string(i * 64 + 1));
     }
 
     auto info = walk(sim, kPortInfo + ".1");
@@ -156,20 +157,25 @@ TEST_P(ShippedProfile, UnitTableAndPortTables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ShippedProfile,
-    ::testing::Values(ProfileCase{"standalone", 2, {"KX-7180"}, {103}, 52},
-                      ProfileCase{"stack-mixed",
-                                  1,
-                                  {"KX-7180", "KX-7140", "KX-5140E", "NOT_EXIST", "KX-7110F",
-                                   "KX-9300"},
-                                  {103, 57, 53, 0, 27, 51},
-                                  52 + 28 + 28 + 16 + 28},
-                      ProfileCase{"stack-12",
-                                  1,
-                                  {"KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180",
-                                   "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-5180",
-                                   "KX-7140F"},
-                                  {103, 103, 103, 103, 103, 103, 103, 103, 103, 103, 99, 57},
-                                  10 * 52 + 52 + 28}),
+    ::testing::Values(
+        ProfileCase{"standalone", 2, {"KX-7180"}, {103}, 52},
+        ProfileCase{"stack-mixed",
+                    1,
+                    {"KX-7180", "KX-7140", "KX-5140E", "NOT_EXIST", "KX-7110F", "KX-9300"},
+                    {103, 57, 53, 0, 27, 51},
+                    52 + 28 + 28 + 16 + 28},
+        ProfileCase{"stack-mixed-slot-rows",
+                    1,
+                    {"KX-7180", "KX-7140", "KX-5140E", "NOT_EXIST", "KX-7110F", "KX-9300"},
+                    {103, 57, 53, 0, 27, 51},
+                    52 + 28 + 28 + 16 + 28,
+                    0},
+        ProfileCase{"stack-12",
+                    1,
+                    {"KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180", "KX-7180",
+                     "KX-7180", "KX-7180", "KX-7180", "KX-5180", "KX-7140F"},
+                    {103, 103, 103, 103, 103, 103, 103, 103, 103, 103, 99, 57},
+                    10 * 52 + 52 + 28}),
     [](const auto& info) {
         std::string s = info.param.profile;
         for (auto& ch : s)
@@ -207,7 +213,7 @@ TEST(KxSim, SnmptableReadsTablesWithTheGeneratedModule) {
             if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
                 rows.push_back(line);
         ASSERT_EQ(rows.size(), 6u) << out;
-        EXPECT_EQ(rows[0].rfind("0,1,", 0), 0u) << rows[0];
+        EXPECT_EQ(rows[0].rfind("1,1,", 0), 0u) << rows[0]; // index = Management ID
         EXPECT_NE(rows[2].find("\"KX-5140E\""), std::string::npos) << rows[2];
         EXPECT_NE(rows[3].find("\"NOT_EXIST\""), std::string::npos) << rows[3];
         EXPECT_NE(rows[4].find(",slave,"), std::string::npos) << rows[4];
@@ -531,7 +537,31 @@ TEST(KxSimFaults, WrongTypeAndShortLeds) {
     EXPECT_EQ(getOne(sim, kStpVersion).type, "Hex-STRING");
     EXPECT_EQ(getOne(sim, kRmonState).type, "INTEGER");
     EXPECT_EQ(hexOctets(getOne(sim, kStandaloneLeds).value).size(), 10u);
-    EXPECT_EQ(hexOctets(getOne(sim, kUnitTable + ".5.0").value).size(), 10u);
+    EXPECT_EQ(hexOctets(getOne(sim, kUnitTable + ".5.1").value).size(), 10u);
+}
+
+// Past the last row of the table under the given OID the walk goes on; the
+// next row instance answers the last row's value again. Other tables end.
+TEST(KxSimFaults, EndlessWalk) {
+    KxSimAgent sim({"stack-mixed", {}, {"--endless-walk", kUnitTable}});
+    struct Case {
+        std::string after, next, value;
+    };
+    const Case cases[] = {
+        {kUnitTable + ".1.5", kUnitTable + ".1.6", "6"},     // the last row
+        {kUnitTable + ".1.6", kUnitTable + ".1.7", "6"},     // beyond it
+        {kUnitTable + ".1.900", kUnitTable + ".1.901", "6"}, // and on
+        {kUnitTable + ".8.41", kUnitTable + ".8.42", "\"KX-9300\""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_EQ(sim.tool("snmpgetnext", kV2Read, {c.after}, &out), 0) << out;
+        auto vbs = parseVarbinds(out);
+        ASSERT_EQ(vbs.size(), 1u) << out;
+        EXPECT_EQ(vbs[0].oid, c.next);
+        EXPECT_EQ(vbs[0].value, c.value);
+    }
+    EXPECT_EQ(walk(sim, kMd5Table).size(), 3u);
 }
 
 TEST(KxSimFaults, TooBigAboveResponseSize) {
@@ -632,15 +662,28 @@ scalar 1.3.6.1.4.1.99321.77.2 "Counter" Counter64 ro = 18446744073709551615
 }
 
 TEST(KxSim, BadProfileIsReportedWithItsLine) {
-    TempDir dir;
-    fs::path profile = dir.path() / "bad.kxsim";
-    std::ofstream(profile) << "# fine\nscalar 1.3.6.1.4.1.99321.1 \"X\" INTEGER rw = notanumber\n";
-    std::string out;
-    int rc = runCommand({KxSimAgent::program(), "--profile", profile.string(), "--listen",
-                         "127.0.0.1:" + std::to_string(freeUdpPort())},
-                        &out, {}, true);
-    EXPECT_EQ(rc, 1);
-    EXPECT_NE(out.find("bad.kxsim:2:"), std::string::npos) << out;
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {"# fine\nscalar 1.3.6.1.4.1.99321.1 \"X\" INTEGER rw = notanumber\n", "bad.kxsim:2:"},
+        // The unit table's rows are made as it is read: a layout given after
+        // it would not reach them.
+        {"include " + KxSimAgent::profilePath("stack-mixed").string() + "\nunit-rows slot\n",
+         "bad.kxsim:2: unit-rows after"},
+        {"unit-rows sideways\n", "bad.kxsim:1: unit-rows takes id or slot"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::path profile = dir.path() / "bad.kxsim";
+        std::ofstream(profile) << c.text;
+        std::string out;
+        int rc = runCommand({KxSimAgent::program(), "--profile", profile.string(), "--listen",
+                             "127.0.0.1:" + std::to_string(freeUdpPort())},
+                            &out, {}, true);
+        EXPECT_EQ(rc, 1) << c.text;
+        EXPECT_NE(out.find(c.error), std::string::npos) << out;
+    }
 }
 
 TEST(KxSim, StatusColumnsActionsAndRefusedSets) {

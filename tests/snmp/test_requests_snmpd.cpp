@@ -255,6 +255,44 @@ TEST_F(SnmpdRequests, SilentAgentTimesOutAfterEveryAttempt) {
     }
 }
 
+// A host name that does not resolve fails at the call, blocking or not, as a
+// malformed address does: nothing is pending and no callback comes later.
+TEST_F(SnmpdRequests, UnresolvableHostFailsAtTheCall) {
+    sessionDevice.address = "no-such-host.invalid";
+    NvSNMPRequest r;
+    r.varList.assign(NvSNMPVarList(systemGroup(), SVT_SV, 0));
+    int calls = 0;
+    const NvSNMPCallback count = [](void* c, NvSNMPError*, NvSNMPVarList*) {
+        ++*static_cast<int*>(c);
+    };
+    EXPECT_EQ(codeOf([&] { r.getStep(true); }), -509);
+    EXPECT_EQ(codeOf([&] { r.getStepAsync(count, &calls, true); }), -509);
+    EXPECT_EQ(codeOf([&] { r.setValuesAsync(count, &calls); }), -509);
+    EXPECT_EQ(r.pending, 0);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(calls, 0);
+}
+
+// A blocking request waits in an event loop: timers run meanwhile, and the
+// wait ends with the answer, not at a poll interval.
+TEST_F(SnmpdRequests, BlockingRequestKeepsTheEventLoopTurning) {
+    SilentPort silent;
+    sessionDevice.port = silent.port();
+    NvSNMPRequest r;
+    r.timeout = 30;
+    r.retries = 1;
+    r.varList.assign(NvSNMPVarList(systemGroup(), SVT_SV, 0));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    EXPECT_EQ(codeOf([&] { r.getStep(true); }), -405);
+    EXPECT_GT(ticks, 10); // 600 ms of waiting
+}
+
 // SNMPv3 engine-ID discovery must not hold the event loop: against a silent
 // agent the loop keeps turning until the discovery times out.
 TEST_F(SnmpdRequests, V3DiscoveryDoesNotBlockTheEventLoop) {
@@ -322,6 +360,48 @@ TEST_F(SnmpdRequests, CompletionsAreNeverNested) {
         &st, true);
     runUntil([&] { return st.aCode != 1 && st.bCode != 1; });
     EXPECT_EQ(st.aCode, 0);
+    EXPECT_EQ(st.bCode, 0);
+    EXPECT_FALSE(st.bInsideA);
+}
+
+// A blocking request made inside a completion gets its own answer there;
+// other requests' completions still wait until that completion has ended.
+TEST_F(SnmpdRequests, BlockingRequestInsideACompletion) {
+    struct State {
+        NvSNMPRequest* inner = nullptr;
+        bool insideA = false;
+        bool bInsideA = false;
+        int aCode = 1, bCode = 1, innerCode = 1;
+        std::string innerValue;
+    } st;
+    NvSNMPRequest a, b, inner;
+    for (NvSNMPRequest* r : {&a, &b, &inner}) {
+        r->timeout = 100;
+        r->retries = 0;
+        r->varList.assign(NvSNMPVarList(systemGroup(), SVT_SV, 0));
+    }
+    st.inner = &inner;
+    a.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->aCode = e->code;
+            s->insideA = true;
+            s->innerCode = kxtest::codeOf([&] { s->inner->getStep(true); });
+            s->innerValue = s->inner->varList.item(3).value;
+            s->insideA = false;
+        },
+        &st, true);
+    b.getStepAsync(
+        [](void* ctx, NvSNMPError* e, NvSNMPVarList*) {
+            auto* s = static_cast<State*>(ctx);
+            s->bCode = e->code;
+            s->bInsideA = s->insideA;
+        },
+        &st, true);
+    runUntil([&] { return st.aCode != 1 && st.bCode != 1; });
+    EXPECT_EQ(st.aCode, 0);
+    EXPECT_EQ(st.innerCode, 0);
+    EXPECT_FALSE(st.innerValue.empty()) << "sysName read inside the completion";
     EXPECT_EQ(st.bCode, 0);
     EXPECT_FALSE(st.bInsideA);
 }
