@@ -1,5 +1,7 @@
 #include "binding/NvSNMPRequest2Controls.h"
 
+#include "snmp/NvSession.h"
+
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvUtils.h"
@@ -226,6 +228,11 @@ void NvSNMPRequest2Controls::set(bool refresh, bool collect, const std::string& 
         return;
     }
     try {
+        // A stopped request sends nothing: no outcome to report then.
+        if (!request.alive) {
+            busy = false;
+            return;
+        }
         request.setValues(false, map, values);
         afterSet();
     } catch (...) {
@@ -236,6 +243,12 @@ void NvSNMPRequest2Controls::set(bool refresh, bool collect, const std::string& 
     showOk();
     if (isTableList() && refreshAfterSet)
         get();
+}
+
+void NvSNMPRequest2Controls::stopWalk(int boundMs) {
+    request.alive = false;
+    eventProcessor.waitUntil([this] { return !busy; }, boundMs);
+    request.alive = true;
 }
 
 void NvSNMPRequest2Controls::setCompleted(void* context, NvSNMPError* result, NvSNMPVarList*) {

@@ -44,6 +44,10 @@ public:
     // One outcome line in the template of the last operation.
     void showStatus(const std::string& message);
 
+    // Ends a running walk after its next answer (waiting at most
+    // `boundMs`) and leaves the request usable for the next read or write.
+    void stopWalk(int boundMs);
+
     NvSNMPRequest request;
     DoneHandler onGetDone;
     DoneHandler onSetDone;

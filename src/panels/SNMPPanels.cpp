@@ -505,9 +505,7 @@ void TSNMPListViewPanel::add() {
 void TSNMPListViewPanel::stopWalk() {
     if (!binding->asynchronous)
         return;
-    binding->request.alive = false;
-    eventProcessor.waitUntil([this] { return !binding->busy; }, kStopWalkWaitMs);
-    binding->request.alive = true;
+    binding->stopWalk(kStopWalkWaitMs);
 }
 
 void TSNMPListViewPanel::edit() {

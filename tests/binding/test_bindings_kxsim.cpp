@@ -555,3 +555,44 @@ TEST_F(BindingOnKxSim, AValueNeverReadIsNotWrittenBack) {
     binding.set(true, true);
     EXPECT_EQ(device(kScalars)[Name], "renamed");
 }
+
+TEST_F(BindingOnKxSim, AStoppedWalkLeavesTheRequestUsableAndAStoppedWriteClaimsNothing) {
+    NvSNMPRequest2Edits binding(&window_);
+    binding.request.varList.assign(NvSNMPVarList(kRows, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    auto* memo = new QPlainTextEdit(&window_);
+    auto* name = new QLineEdit(&window_);
+    binding.attachListView(view, false);
+    binding.bindEdits(1, "%s{l16}", name);
+    binding.setStatusTarget(memo);
+
+    // A write on a request whose walk was stopped and never let go again
+    // sends nothing: it must not say "Ok".
+    binding.asynchronous = false;
+    binding.request.alive = false;
+    binding.get();
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+    memo->clear();
+    binding.set(false, true);
+    EXPECT_EQ(memo->toPlainText(), "");
+
+    // Stop ends the walk and lets go: the next read and write work.
+    binding.asynchronous = true;
+    binding.request.alive = true;
+    binding.get();
+    binding.stopWalk(5000);
+    EXPECT_FALSE(binding.busy);
+    EXPECT_TRUE(binding.request.alive);
+    binding.get();
+    ASSERT_TRUE(settle(binding));
+    ASSERT_EQ(view->topLevelItemCount(), 3);
+    view->topLevelItem(0)->setSelected(true);
+    name->setText("ALPHA");
+    binding.asynchronous = false;
+    binding.set(false, true);
+    NvSNMPRequest reader; // the device's row 1, read afresh
+    reader.varList.assign(NvSNMPVarList(kRows, MVT_SV, 0));
+    reader.varList.instance = "1";
+    reader.getStep(true);
+    EXPECT_EQ(reader.varList.item(1).value, "ALPHA");
+}

@@ -4,8 +4,6 @@
 #include "snmp/NvErrors.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -73,19 +71,9 @@ bool TFeatureForm::guarded(const std::function<void()>& action) {
     return false;
 }
 
-void TFeatureForm::stopWalk(NvSNMPRequest2Controls& binding) {
-    binding.request.alive = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (binding.busy && waited.elapsed() < NvSNMPRequest::kDestroyWaitMs)
-        QCoreApplication::processEvents(
-            QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
-    binding.request.alive = true;
-}
-
 void TFeatureForm::stopBindings() {
     for (auto& binding : bindings_) {
-        stopWalk(*binding);
+        binding->stopWalk(NvSNMPRequest::kDestroyWaitMs);
         binding->request.alive = false;
     }
 }

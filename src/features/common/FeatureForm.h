@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class NvSNMPRequest2Controls;
 class NvSNMPRequest2Edits;
 class QLabel;
 class QPlainTextEdit;
@@ -53,9 +52,6 @@ public:
     // Runs `action`; a failure goes to the status target. True when it ran
     // through.
     bool guarded(const std::function<void()>& action);
-
-    // Ends a running walk of `binding` and leaves its request usable.
-    static void stopWalk(NvSNMPRequest2Controls& binding);
 
     // Stops every binding's walk and lets it start no other request; the
     // bindings are freed with the window.
