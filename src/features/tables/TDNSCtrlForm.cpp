@@ -37,6 +37,7 @@ constexpr int kValid = 1; // position in the State list
 TDNSCtrlAddForm::TDNSCtrlAddForm(TDNSCtrlForm& list) : QDialog(&list), list_(list) {
     setObjectName(QStringLiteral("DNSCtrlAddForm"));
     setModal(true);
+    setMinimumWidth(360); // room for the caption with the device address
     DomainNameEdit = designed<QLineEdit>("DomainNameEdit", this);
     IPAddrEdit = designed<QLineEdit>("IPAddrEdit", this);
     StateComboBox = designed<QComboBox>("StateComboBox", this);

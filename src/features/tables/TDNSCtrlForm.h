@@ -60,7 +60,7 @@ public:
     // Variables of the DNS relay control table.
     enum Var { DomainName, IpAddress, State };
 
-    static constexpr int kDesignedWidth = 520;
+    static constexpr int kDesignedWidth = 600;
     static constexpr int kDesignedHeight = 360;
 
 public slots:

@@ -71,6 +71,7 @@ std::optional<std::array<std::uint8_t, 4>> network(const QString& address, const
 TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm& list) : QDialog(&list), list_(list) {
     setObjectName(QStringLiteral("IPCtrlEdtForm"));
     setModal(true);
+    setMinimumWidth(360); // room for the caption with the device address
     IPAddrEdit = designed<QLineEdit>("IPAddrEdit", this);
     IfIndexEdit = designed<QLineEdit>("IfIndexEdit", this);
     IfNameEdit = designed<QLineEdit>("IfNameEdit", this);

@@ -88,7 +88,7 @@ public:
         OperState
     };
 
-    static constexpr int kDesignedWidth = 680;
+    static constexpr int kDesignedWidth = 760;
     static constexpr int kDesignedHeight = 400;
 
 public slots:

@@ -59,6 +59,7 @@ TLogHostEditForm::TLogHostEditForm(TSystemLogHostForm& list) : QDialog(&list), l
     setObjectName(QStringLiteral("LogHostEditForm"));
     setWindowTitle(QStringLiteral("Log Host Edit"));
     setModal(true);
+    setMinimumWidth(360); // room for the caption with the device address
     cbxIndex = designed<QComboBox>("cbxIndex", this);
     IPAddrEdit = designed<QLineEdit>("IPAddrEdit", this);
     FacComboBox = designed<QComboBox>("FacComboBox", this);
