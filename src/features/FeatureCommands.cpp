@@ -1,6 +1,9 @@
 #include "features/FeatureCommands.h"
 
+#include "features/tables/TDNSCtrlForm.h"
+#include "features/tables/TIpCtrlForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
+#include "features/tables/TSystemLogHostForm.h"
 
 namespace {
 
@@ -11,6 +14,10 @@ template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext&
 // clang-format off
 const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
+    // The log host window sets its caption itself whenever it is activated.
+    {"TSystemLogHostForm", nullptr, &make<TSystemLogHostForm>},
+    {"TIpCtrlForm", "IP Control Table: ", &make<TIpCtrlForm>},
+    {"TDNSCtrlForm", nullptr, &make<TDNSCtrlForm>},
 };
 // clang-format on
 
