@@ -1,4 +1,4 @@
-#include "app/ProgressForm.h"
+#include "features/common/ProgressForm.h"
 
 #include <QLabel>
 #include <QProgressBar>
