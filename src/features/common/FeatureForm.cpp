@@ -1,6 +1,7 @@
 #include "features/common/FeatureForm.h"
 
 #include "binding/NvSNMPRequest2Edits.h"
+#include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,16 @@
 #include <QStatusBar>
 
 #include <exception>
+
+bool passChecks(QWidget* dialog, const std::vector<nvcheck::Check<QWidget>>& checks) {
+    const auto* failed = nvcheck::firstFailure(checks);
+    if (!failed)
+        return true;
+    platform().message(dialog, QString::fromStdString(failed->message));
+    if (failed->focus && failed->focus->isEnabled())
+        failed->focus->setFocus();
+    return false;
+}
 
 TFeatureForm::TFeatureForm(const FeatureContext& context, int designedWidth, int designedHeight,
                            bool scales)

@@ -6,6 +6,7 @@
 // go with the window.
 #pragma once
 
+#include "binding/NvChecks.h"
 #include "snmp/NvSNMPVarList.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class NvSNMPRequest2Controls;
@@ -22,6 +24,19 @@ class NvSNMPRequest2Edits;
 class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
+
+// A designed control: made from `args` (its parent last), named by the design
+// as its objectName.
+template <class Control, class... Args> Control* designed(const char* name, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A dialog's checks in their order: the first failure's message in a message
+// box over `dialog`, the focus on its field when that field can take it.
+// True when every check passes.
+bool passChecks(QWidget* dialog, const std::vector<nvcheck::Check<QWidget>>& checks);
 
 // What a feature window takes from the session's main window.
 struct FeatureContext {

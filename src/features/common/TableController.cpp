@@ -132,7 +132,10 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
         });
         binding_.asynchronous = asynchronous;
     }
-    if (refreshAfter)
+    // An agent applies a set whole or not at all: after a refusal the list
+    // is still right, and a new read would put its own outcome line over the
+    // refusal's message in a status bar.
+    if (refreshAfter && written)
         refresh();
     return written;
 }

@@ -4,7 +4,8 @@
 // controls with some variables left out, or only a row's keys and its status
 // (rows removed by RowStatus "destroy", by "invalid", or by a type value).
 // Writes are synchronous, so a window knows at once whether to close its
-// dialog; access words are restored on every path and the table is read again.
+// dialog; access words are restored on every path and, after a write the
+// agent took, the table is read again.
 #pragma once
 
 #include <QObject>
