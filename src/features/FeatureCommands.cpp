@@ -1,5 +1,6 @@
 #include "features/FeatureCommands.h"
 
+#include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 
 namespace {
@@ -11,6 +12,7 @@ template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext&
 // clang-format off
 const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
+    {"TIpLimitedMulticastForm", "IP Limited Multicast: ", &make<TIpLimitedMulticastForm>},
 };
 // clang-format on
 
