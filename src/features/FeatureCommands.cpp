@@ -1,5 +1,6 @@
 #include "features/FeatureCommands.h"
 
+#include "features/tables/TDvmrpInterfaceForm.h"
 #include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 
@@ -13,6 +14,7 @@ template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext&
 const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
     {"TIpLimitedMulticastForm", "IP Limited Multicast: ", &make<TIpLimitedMulticastForm>},
+    {"TDvmrpInterfaceForm", "DVMRP Interface: ", &make<TDvmrpInterfaceForm>},
 };
 // clang-format on
 
