@@ -3,6 +3,7 @@
 #include "features/tables/TDvmrpInterfaceForm.h"
 #include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
+#include "features/tables/TMultipleConfigControlForm.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
     {"TIpLimitedMulticastForm", "IP Limited Multicast: ", &make<TIpLimitedMulticastForm>},
     {"TDvmrpInterfaceForm", "DVMRP Interface: ", &make<TDvmrpInterfaceForm>},
+    {"TMultipleConfigControlForm", "Multiple Config Control: ", &make<TMultipleConfigControlForm>},
 };
 // clang-format on
 

@@ -32,7 +32,7 @@ TProgressForm::TProgressForm(QWidget* parent)
 }
 
 void TProgressForm::tick() {
-    if (ProgressBar->value() >= kPositionLimit) {
+    if (ProgressBar->value() >= positionLimit()) {
         close();
         return;
     }
