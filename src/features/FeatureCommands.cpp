@@ -4,6 +4,7 @@
 #include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 #include "features/tables/TMultipleConfigControlForm.h"
+#include "features/tables/TTimeRangeForm.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TIpLimitedMulticastForm", "IP Limited Multicast: ", &make<TIpLimitedMulticastForm>},
     {"TDvmrpInterfaceForm", "DVMRP Interface: ", &make<TDvmrpInterfaceForm>},
     {"TMultipleConfigControlForm", "Multiple Config Control: ", &make<TMultipleConfigControlForm>},
+    {"TTimeRangeForm", "Time Range: ", &make<TTimeRangeForm>},
 };
 // clang-format on
 
