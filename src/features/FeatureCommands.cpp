@@ -4,6 +4,7 @@
 #include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 #include "features/tables/TMultipleConfigControlForm.h"
+#include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TTimeRangeForm.h"
 
 namespace {
@@ -19,6 +20,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TDvmrpInterfaceForm", "DVMRP Interface: ", &make<TDvmrpInterfaceForm>},
     {"TMultipleConfigControlForm", "Multiple Config Control: ", &make<TMultipleConfigControlForm>},
     {"TTimeRangeForm", "Time Range: ", &make<TTimeRangeForm>},
+    {"TRouteRedistributForm", nullptr, &make<TRouteRedistributForm>},
 };
 // clang-format on
 
