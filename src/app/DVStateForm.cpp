@@ -1,8 +1,8 @@
 #include "app/DVStateForm.h"
 
-#include "app/ProgressForm.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "binding/OptionLists.h"
+#include "features/common/ProgressForm.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
 

@@ -1,9 +1,14 @@
 #include "features/FeatureCommands.h"
 
 #include "features/tables/TDNSCtrlForm.h"
+#include "features/tables/TDvmrpInterfaceForm.h"
 #include "features/tables/TIpCtrlForm.h"
+#include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
+#include "features/tables/TMultipleConfigControlForm.h"
+#include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
+#include "features/tables/TTimeRangeForm.h"
 
 namespace {
 
@@ -18,6 +23,11 @@ const FeatureCommand kFeatureCommands[] = {
     {"TSystemLogHostForm", nullptr, &make<TSystemLogHostForm>},
     {"TIpCtrlForm", "IP Control Table: ", &make<TIpCtrlForm>},
     {"TDNSCtrlForm", nullptr, &make<TDNSCtrlForm>},
+    {"TIpLimitedMulticastForm", "IP Limited Multicast: ", &make<TIpLimitedMulticastForm>},
+    {"TDvmrpInterfaceForm", "DVMRP Interface: ", &make<TDvmrpInterfaceForm>},
+    {"TMultipleConfigControlForm", "Multiple Config Control: ", &make<TMultipleConfigControlForm>},
+    {"TTimeRangeForm", "Time Range: ", &make<TTimeRangeForm>},
+    {"TRouteRedistributForm", nullptr, &make<TRouteRedistributForm>},
 };
 // clang-format on
 

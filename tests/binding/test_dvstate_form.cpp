@@ -5,8 +5,8 @@
 #include "RecordingPlatform.h"
 #include "app/DVStateForm.h"
 #include "app/MainForm.h"
-#include "app/ProgressForm.h"
 #include "binding/NvSNMPRequest2Edits.h"
+#include "features/common/ProgressForm.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
 

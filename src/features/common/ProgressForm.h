@@ -1,5 +1,6 @@
 // Progress windows shown while the device applies a slow change: a bar that
-// moves once a second, closing itself after 30 ticks.
+// moves once a second, closing itself after 30 ticks (the second window after
+// as many as its caller asks for).
 #pragma once
 
 #include <QDialog>
@@ -24,6 +25,7 @@ public slots:
     void tick();
 
 protected:
+    virtual int positionLimit() const { return kPositionLimit; }
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 };
@@ -32,4 +34,10 @@ class TProgressForm2 : public TProgressForm {
     Q_OBJECT
 public:
     explicit TProgressForm2(QWidget* parent);
+
+    // Ticks (seconds) before the window closes.
+    int limit = kPositionLimit;
+
+protected:
+    int positionLimit() const override { return limit; }
 };

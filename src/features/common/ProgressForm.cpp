@@ -1,4 +1,4 @@
-#include "app/ProgressForm.h"
+#include "features/common/ProgressForm.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -32,7 +32,7 @@ TProgressForm::TProgressForm(QWidget* parent)
 }
 
 void TProgressForm::tick() {
-    if (ProgressBar->value() >= kPositionLimit) {
+    if (ProgressBar->value() >= positionLimit()) {
         close();
         return;
     }
