@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class NvSNMPRequest2Controls;
@@ -22,6 +23,14 @@ class NvSNMPRequest2Edits;
 class QLabel;
 class QPlainTextEdit;
 class QStatusBar;
+
+// A designed control, its design name also its objectName, so that tests and
+// people find it: designed<QPushButton>("GetButton", "Refresh", this).
+template <class Control, class... Args> Control* designed(const char* name, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)...);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
 
 // What a feature window takes from the session's main window.
 struct FeatureContext {
