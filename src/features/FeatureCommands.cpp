@@ -1,6 +1,7 @@
 #include "features/FeatureCommands.h"
 
 #include "features/tables/TIpStaticRouteForm.h"
+#include "features/tables/TIpv6StaticRouteForm.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext&
 // clang-format off
 const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
+    {"TIpv6StaticRouteForm", "IPv6 Static Route: ", &make<TIpv6StaticRouteForm>},
 };
 // clang-format on
 
