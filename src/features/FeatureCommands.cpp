@@ -1,5 +1,6 @@
 #include "features/FeatureCommands.h"
 
+#include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 #include "features/tables/TIpv6StaticRouteForm.h"
 
@@ -13,6 +14,7 @@ template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext&
 const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
     {"TIpv6StaticRouteForm", "IPv6 Static Route: ", &make<TIpv6StaticRouteForm>},
+    {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
 };
 // clang-format on
 
