@@ -1,6 +1,7 @@
 #include "features/FeatureCommands.h"
 
 #include "features/tables/TARPIPV6ControlForm.h"
+#include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 #include "features/tables/TIpv6StaticRouteForm.h"
 
@@ -15,6 +16,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TIpStaticRouteForm", "IP Static Route: ", &make<TIpStaticRouteForm>},
     {"TIpv6StaticRouteForm", "IPv6 Static Route: ", &make<TIpv6StaticRouteForm>},
     {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
+    {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
 };
 // clang-format on
 
