@@ -2,6 +2,7 @@
 
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
+#include "features/tables/THostTableForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 #include "features/tables/TIpv6StaticRouteForm.h"
 
@@ -17,6 +18,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TIpv6StaticRouteForm", "IPv6 Static Route: ", &make<TIpv6StaticRouteForm>},
     {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
     {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
+    {"THostTableForm", "Host Table: ", &make<THostTableForm>},
 };
 // clang-format on
 
