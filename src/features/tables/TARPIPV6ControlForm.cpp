@@ -44,7 +44,7 @@ TARPIPv6ControlEditForm::TARPIPv6ControlEditForm(TARPIPV6ControlForm& list)
     IndexEdit = designed<QLineEdit>("IndexEdit", this);
     IPAddressEdit = designed<QLineEdit>("IPAddressEdit", this);
     IPAddressEdit->setMinimumWidth(
-        IPAddressEdit->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('F'))));
+        IPAddressEdit->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('F'))));
     MACEdit = designed<QLineEdit>("MACEdit", this);
     TypeComboBox = designed<QComboBox>("TypeComboBox", this);
     SetButton = designed<QPushButton>("SetButton", "Set", this);

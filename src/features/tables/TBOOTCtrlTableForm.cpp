@@ -39,6 +39,7 @@ TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm& list) : QDialog(&list),
     setObjectName(QStringLiteral("NewBootpCtrlForm"));
     setWindowTitle(QStringLiteral("New DHCP Ctrl"));
     setModal(true);
+    setMinimumWidth(360); // room for the caption with the device address
     InterfaceNameEdit = designed<QLineEdit>("InterfaceNameEdit", this);
     ServerEdit = designed<QLineEdit>("ServerEdit", this);
     SetButton = designed<QPushButton>("SetButton", "Set", this);

@@ -52,7 +52,7 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm& list)
     CloseButton = designed<QPushButton>("CloseButton", "Close", this);
     // Room for 32 digits.
     for (QLineEdit* e : {DesEdit, MaskEdit, NextHopEdit})
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('F'))));
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('F'))));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Destination"), DesEdit);
