@@ -1,10 +1,14 @@
 #include "features/FeatureCommands.h"
 
+#include "features/tables/TARPIPV6ControlForm.h"
+#include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
 #include "features/tables/TDvmrpInterfaceForm.h"
+#include "features/tables/THostTableForm.h"
 #include "features/tables/TIpCtrlForm.h"
 #include "features/tables/TIpLimitedMulticastForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
+#include "features/tables/TIpv6StaticRouteForm.h"
 #include "features/tables/TMultipleConfigControlForm.h"
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
@@ -28,6 +32,10 @@ const FeatureCommand kFeatureCommands[] = {
     {"TMultipleConfigControlForm", "Multiple Config Control: ", &make<TMultipleConfigControlForm>},
     {"TTimeRangeForm", "Time Range: ", &make<TTimeRangeForm>},
     {"TRouteRedistributForm", nullptr, &make<TRouteRedistributForm>},
+    {"TIpv6StaticRouteForm", "IPv6 Static Route: ", &make<TIpv6StaticRouteForm>},
+    {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
+    {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
+    {"THostTableForm", "Host Table: ", &make<THostTableForm>},
 };
 // clang-format on
 

@@ -78,6 +78,25 @@ protected:
         return line;
     }
 
+    // An octet string value of the agent as hex digits without blanks
+    // (snmpget prints "Hex-STRING: 20 01 ..." for unprintable strings).
+    std::string agentHex(const std::string& oid) const {
+        std::string out;
+        for (char c : agentValue(oid))
+            if (c != ' ' && c != '\n')
+                out += c;
+        return out;
+    }
+
+    // The instance sub-identifiers of a fixed-length octet-string index,
+    // ".32.1.13.184" for "20010DB8".
+    static std::string hexSubIds(const std::string& hex) {
+        std::string out;
+        for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+            out += "." + std::to_string(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return out;
+    }
+
     // The number of instances under an OID, by snmpwalk.
     int walkCount(const std::string& oid) const {
         std::string out;

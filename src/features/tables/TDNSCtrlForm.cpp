@@ -162,7 +162,7 @@ void TDNSCtrlForm::DeleteButtonClick() {
     if (!table_ || !table_->hasSelection())
         return;
     // The row goes even while the list is read: the walk is ended first.
-    stopWalk(*binding_);
+    binding_->stopWalk(NvSNMPRequest::kDestroyWaitMs);
     table_->writeStatus(State, "invalid");
     table_->clearSelection();
 }

@@ -345,7 +345,7 @@ void TIpCtrlForm::StopButtonClick() {
     // Waits for the answer under way and leaves the request able to send, so
     // that the next write is not dropped.
     if (binding_)
-        stopWalk(*binding_);
+        binding_->stopWalk(NvSNMPRequest::kDestroyWaitMs);
 }
 
 void TIpCtrlForm::openDialog(TIPCtrlEdtForm::Mode mode) {

@@ -1,0 +1,97 @@
+// "Host Table": the OSPF host routes. Rows are added (RowStatus
+// "createAndGo"), edited and deleted ("destroy") through one dialog that
+// writes only the fields whose boxes the operator ticked.
+#pragma once
+
+#include "features/common/CheckedFields.h"
+#include "features/common/FeatureForm.h"
+
+#include <memory>
+
+class NvSNMPRequest2Edits;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+class TTableController;
+class THostTableForm;
+
+class THostTableEditForm : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Edit, Add };
+
+    explicit THostTableEditForm(THostTableForm& list);
+
+    QLineEdit* IPAddressEdit;
+    QLineEdit* TOSEdit;
+    QLineEdit* MetricEdit;
+    QLineEdit* AreaIDEdit;
+    QComboBox* StatusComboBox;
+    QCheckBox* MetricCheckBox;
+    QCheckBox* AreaIDCheckBox;
+    QCheckBox* StatusCheckBox;
+    QPushButton* SetCheckedButton;
+    QPushButton* CheckAllButton;
+    QPushButton* ClearCheckedButton;
+    QPushButton* CloseButton;
+
+    Mode mode = Mode::Add;
+
+public slots:
+    void FormActivate();
+    void SetCheckedButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The checks of the mode in their order; false after showing the first
+    // failure.
+    bool checksPass();
+
+    THostTableForm& list_;
+    TCheckedFields fields_;
+};
+
+class THostTableForm : public TFeatureForm {
+    Q_OBJECT
+public:
+    explicit THostTableForm(const FeatureContext& context);
+    ~THostTableForm() override;
+
+    QTreeWidget* ListView1;
+    QLabel* StaticText1;
+    QPlainTextEdit* Memo1;
+    QPushButton* GetButton;
+    QPushButton* EditButton;
+    QPushButton* AddButton;
+    QPushButton* DeleteButton;
+    QPushButton* CloseButton;
+
+    THostTableEditForm* dialog() const { return dialog_; }
+    NvSNMPRequest2Edits& binding() { return *binding_; }
+    TTableController& table() { return *table_; }
+
+    // Variables of the host table.
+    enum Var { IpAddress, Tos, Metric, AreaId, Status };
+
+    static constexpr int kDesignedWidth = 520;
+    static constexpr int kDesignedHeight = 400;
+
+public slots:
+    void GetButtonClick();
+    void EditButtonClick();
+    void AddButtonClick();
+    void DeleteButtonClick();
+
+private:
+    void openDialog(THostTableEditForm::Mode mode);
+
+    NvSNMPRequest2Edits* binding_ = nullptr;
+    THostTableEditForm* dialog_ = nullptr;
+    std::unique_ptr<TTableController> table_;
+};
