@@ -39,12 +39,6 @@ const QString kZero = QStringLiteral("0.0.0.0");
 const QStringList kMasks = {QStringLiteral("255.0.0.0"), QStringLiteral("255.255.0.0"),
                             QStringLiteral("255.255.255.0"), QStringLiteral("255.255.255.255")};
 
-QPushButton* button(const QString& text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -55,21 +49,14 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TIpStaticRouteForm& list)
     setObjectName(QStringLiteral("IpStaticRouteEditForm"));
     setWindowTitle(QStringLiteral("Ip Static Route Edit"));
     setModal(true);
-    auto edit = [this](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    DesEdit = edit("DesEdit");
-    MaskEdit = edit("MaskEdit");
-    NextHopEdit = edit("NextHopEdit");
-    MetricEdit = edit("MetricEdit");
-    BakeupComboBox = new QComboBox(this);
-    BakeupComboBox->setObjectName(QStringLiteral("BakeupComboBox"));
-    StatusComboBox = new QComboBox(this);
-    StatusComboBox->setObjectName(QStringLiteral("StatusComboBox"));
-    SetButton = button(QStringLiteral("Set"), "SetButton", this);
-    CloseButton = button(QStringLiteral("Close"), "CloseButton", this);
+    DesEdit = designed<QLineEdit>("DesEdit", this);
+    MaskEdit = designed<QLineEdit>("MaskEdit", this);
+    NextHopEdit = designed<QLineEdit>("NextHopEdit", this);
+    MetricEdit = designed<QLineEdit>("MetricEdit", this);
+    BakeupComboBox = designed<QComboBox>("BakeupComboBox", this);
+    StatusComboBox = designed<QComboBox>("StatusComboBox", this);
+    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
+    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Destination"), DesEdit);
@@ -164,11 +151,8 @@ bool TIpStaticRouteEditForm::checksPass() {
             {[&] { return mask.size() <= 16; }, "Ip should be 16 bit", MaskEdit},
             {[&] { return kMasks.contains(mask); }, "Please input a valid mask", MaskEdit},
         };
-        if (const auto* failed = nvcheck::firstFailure(checks)) {
-            platform().message(this, QString::fromStdString(failed->message));
-            failed->focus->setFocus();
+        if (!passChecks(this, checks))
             return false;
-        }
     }
     const std::vector<Check<QWidget>> checks{
         {[&] { return !hop.isEmpty(); }, "Next Hop should be Set", NextHopEdit},
@@ -182,12 +166,8 @@ bool TIpStaticRouteEditForm::checksPass() {
         {[&] { return StatusComboBox->currentIndex() == kValid; }, "Status should be createAndGo!",
          StatusComboBox},
     };
-    if (const auto* failed = nvcheck::firstFailure(checks)) {
-        platform().message(this, QString::fromStdString(failed->message));
-        if (failed->focus->isEnabled())
-            failed->focus->setFocus();
+    if (!passChecks(this, checks))
         return false;
-    }
     // The instance is built from these texts: write them in canonical form.
     DesEdit->setText(QString::fromStdString(canonical(des)));
     NextHopEdit->setText(QString::fromStdString(canonical(hop)));
@@ -214,23 +194,21 @@ TIpStaticRouteForm::TIpStaticRouteForm(const FeatureContext& context)
     setObjectName(QStringLiteral("IpStaticRouteForm"));
     setWindowTitle(QStringLiteral("IP Static Route: ") + context.addressText);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    StaticText1 = new QLabel(this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    ListView1 = designed<QTreeWidget>("ListView1", this);
+    StaticText1 = designed<QLabel>("StaticText1", this);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setMinimumWidth(48);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = designed<QPlainTextEdit>("Memo1", this);
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(80);
-    GetButton = button(QStringLiteral("Refresh"), "GetButton", this);
-    AddButton = button(QStringLiteral("Add"), "AddButton", this);
-    btnDefaultRoute = button(QStringLiteral("Add Default Route"), "btnDefaultRoute", this);
-    EditButton = button(QStringLiteral("Edit"), "EditButton", this);
+    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
+    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
+    btnDefaultRoute =
+        designed<QPushButton>("btnDefaultRoute", QStringLiteral("Add Default Route"), this);
+    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
     EditButton->hide();
-    DeleteButton = button(QStringLiteral("Delete"), "DeleteButton", this);
-    CloseButton = button(QStringLiteral("Close"), "CloseButton", this);
+    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
+    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(StaticText1);
