@@ -49,6 +49,7 @@ TIpStaticRouteEditForm::TIpStaticRouteEditForm(TIpStaticRouteForm& list)
     setObjectName(QStringLiteral("IpStaticRouteEditForm"));
     setWindowTitle(QStringLiteral("Ip Static Route Edit"));
     setModal(true);
+    setMinimumWidth(400); // room for the caption with the device address
     DesEdit = designed<QLineEdit>("DesEdit", this);
     MaskEdit = designed<QLineEdit>("MaskEdit", this);
     NextHopEdit = designed<QLineEdit>("NextHopEdit", this);
