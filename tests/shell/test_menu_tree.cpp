@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "app/MainForm.h"
+#include "features/FeatureCommands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -369,17 +370,19 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
         } else if (row->kind == MenuKind::None && !a->menu()) {
             EXPECT_FALSE(menus.reachable(a)) << "an item without a command is shown";
         }
-        // Module commands, the generic windows, "Help" and "About" work
-        // now; the other windows are attached by the code that builds them.
+        // Module commands, the generic windows, "Help", "About" and the
+        // dedicated windows of the command table work now; the other windows
+        // are attached by the code that builds them.
         static const QSet<QString> wiredWindows = {"Help > About",
                                                    "VLAN > Double VLAN > Global State"};
         // The front panels' own commands: "Refresh Panel" and the port pop-up.
         static const QSet<QString> frontPanelItems = {"RefreshPanel1", "RefreshPanel2",
                                                       "PortInformation2", "PortConfiguration1"};
-        const bool worksNow = row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
-                              row->kind == MenuKind::Generic ||
-                              wiredWindows.contains(menus.path(a)) ||
-                              frontPanelItems.contains(a->objectName());
+        const bool worksNow =
+            row->kind == MenuKind::Module || row->kind == MenuKind::Help ||
+            row->kind == MenuKind::Generic || wiredWindows.contains(menus.path(a)) ||
+            (row->kind == MenuKind::Dedicated && findFeatureCommand(row->target)) ||
+            frontPanelItems.contains(a->objectName());
         if (row->kind == MenuKind::Generic || row->kind == MenuKind::Dedicated ||
             row->kind == MenuKind::Module || row->kind == MenuKind::Help) {
             EXPECT_EQ(menus.hasCommand(a), worksNow);
