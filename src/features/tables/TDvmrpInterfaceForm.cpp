@@ -17,6 +17,9 @@
 
 namespace {
 
+// Wide enough for the caption with an address.
+constexpr int kDialogWidth = 360;
+
 const NvSNMPVarDesc kDvmrpTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.12.1.1", "Interface Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.4.1.99321.11.70.5.3.12.1.2", "Local Address", SYNTAX_IPADDRESS, ACCESS_READWRITE},
@@ -39,6 +42,7 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TDvmrpInterfaceForm& list)
     : QDialog(&list), list_(list) {
     setObjectName(QStringLiteral("DvrmpInterfaceEditForm"));
     setModal(true);
+    setMinimumWidth(kDialogWidth);
     IndexEdit = designed<QLineEdit>("IndexEdit", this);
     IndexEdit->setEnabled(false);
     LocalAddressEdit = designed<QLineEdit>("LocalAddressEdit", this);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Wide enough for the caption with an address.
+constexpr int kDialogWidth = 360;
+
 const NvSNMPVarDesc kMulticastTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.15.1.1.1", "Port Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.4.1.99321.11.70.5.2.15.1.1.2", "Head", SYNTAX_IPADDRESS, ACCESS_READWRITE},
@@ -40,6 +43,7 @@ TIpLimitedMulticastEditForm::TIpLimitedMulticastEditForm(TIpLimitedMulticastForm
     : QDialog(&list), list_(list) {
     setObjectName(QStringLiteral("IpLimitedMulticastEditForm"));
     setModal(true);
+    setMinimumWidth(kDialogWidth);
     PortEdit = designed<QLineEdit>("PortEdit", this);
     PortEdit->setEnabled(false);
     HeadEdit = designed<QLineEdit>("HeadEdit", this);

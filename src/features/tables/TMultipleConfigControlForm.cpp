@@ -16,6 +16,9 @@
 
 namespace {
 
+// Wide enough for the caption with an address.
+constexpr int kDialogWidth = 360;
+
 const NvSNMPVarDesc kConfigControlTable[] = {
     {"1.3.6.1.4.1.99321.12.1.2.8.4.1.1", "Config Control ID", SYNTAX_INTEGER, ACCESS_NOTACCESS,
      &optConfigControlId},
@@ -33,6 +36,7 @@ TMultiConfigControlEditForm::TMultiConfigControlEditForm(TMultipleConfigControlF
     : QDialog(&list), list_(list) {
     setObjectName(QStringLiteral("MultiConfigControlEditForm"));
     setModal(true);
+    setMinimumWidth(kDialogWidth);
     IDComboBox = designed<QComboBox>("IDComboBox", this);
     IDComboBox->setEnabled(false);
     ActionComboBox = designed<QComboBox>("ActionComboBox", this);

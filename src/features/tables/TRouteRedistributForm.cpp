@@ -154,6 +154,9 @@ TRouteRedistributForm::TRouteRedistributForm(const FeatureContext& context)
         // The protocols name the row: never leave them without a choice.
         ComboBox1->setCurrentIndex(0);
         ComboBox2->setCurrentIndex(0);
+        // Type and status are chosen, or left to the agent on Add.
+        TypeComboBox->setCurrentIndex(-1);
+        StatusComboBox->setCurrentIndex(-1);
 
         // The buttons are the face of the type value: a click picks the
         // value, a value shown (a selected row) ticks its button.
