@@ -34,13 +34,19 @@ TEST_F(FeatureCommands, EveryBuiltWindowOpensFromItsMenuItem) {
         ASSERT_TRUE(a->isEnabled()) << row->target;
         EXPECT_TRUE(a->statusTip().isEmpty());
         QString seen, className;
-        QTimer::singleShot(0, [&] {
+        // Polled: a window that reads synchronously at creation runs the
+        // event loop before it is shown.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             if (auto* w = qobject_cast<TFeatureForm*>(QApplication::activeModalWidget())) {
                 seen = w->windowTitle();
                 className = QString::fromLatin1(w->metaObject()->className());
                 w->close();
+                closer.stop();
             }
         });
+        closer.start();
         a->trigger();
         EXPECT_EQ(className, row->target);
         const QString title =
