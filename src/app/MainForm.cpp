@@ -61,7 +61,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
     }
 }
 
-void TMainForm::construct(const QStringList& arguments) {
+void TMainForm::construct(const QStringList& allArguments) {
+    const QStringList arguments = takeOpenOption(allArguments);
     // A1: the design; pass-on texts and model names start empty.
     buildDesign();
     startup_ = std::make_unique<NvCommandLine>(std::string());
@@ -283,6 +284,46 @@ void TMainForm::formCreate() {
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }
+}
+
+QStringList TMainForm::takeOpenOption(const QStringList& arguments) {
+    static const QString kOption = QStringLiteral("--open");
+    QStringList rest;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == kOption) {
+            openGiven_ = true;
+            openPath_ = i + 1 < arguments.size() ? arguments[++i] : QString();
+        } else if (a.startsWith(kOption + QLatin1Char('='))) {
+            openGiven_ = true;
+            openPath_ = a.mid(kOption.size() + 1);
+        } else {
+            rest << a;
+        }
+    }
+    return rest;
+}
+
+bool TMainForm::openMenuCommand(const QString& path) {
+    // Blanks around the separators are the writer's choice.
+    QStringList parts = path.split(QLatin1Char('>'));
+    for (QString& part : parts)
+        part = part.trimmed();
+    const QString normal = parts.join(QString::fromUtf8(kMenuPathSeparator));
+    QAction* action = menus_.find(normal);
+    // Only a path names a command here, and only one that is no sub-menu.
+    if (!action || menus_.path(action) != normal || action->menu() || action->isSeparator()) {
+        showStatus(QStringLiteral("No menu command \"%1\"").arg(path));
+        return false;
+    }
+    // A hidden item runs: the forwarding and payload windows have no other
+    // way in, and the device's access rights, not the menu, guard it.
+    if (!action->isEnabled()) {
+        showStatus(QStringLiteral("The menu command \"%1\" is not available").arg(path));
+        return false;
+    }
+    action->trigger();
+    return true;
 }
 
 void TMainForm::showStatus(const QString& text) {

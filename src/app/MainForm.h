@@ -113,6 +113,12 @@ public:
     // Stack discovery (first activation and "Refresh Panel").
     int unitCount = 0;
     void formActivate();
+    // The menu path given with "--open" (empty without one).
+    const QString& openPath() const { return openPath_; }
+    // Runs the menu command of `path` ("Menu > Sub > Item") as its item
+    // would, also when the item is hidden; an unknown or disabled one only
+    // says so in the status bar. True when the command ran.
+    bool openMenuCommand(const QString& path);
     void refreshPanelClick();
     // Discovery steps C1 to C8, run inside the waiting window.
     void runDiscovery();
@@ -137,6 +143,8 @@ public:
 
 private:
     void construct(const QStringList& arguments);
+    // Takes "--open PATH" (or "--open=PATH") out of the arguments.
+    QStringList takeOpenOption(const QStringList& arguments);
     void buildDesign();
     void fitMenuBar();
     void readHelpPathAndProfile();
@@ -195,6 +203,8 @@ private:
     bool shown_ = false;
     bool discovering_ = false;
     bool closeRequested_ = false;
+    bool openGiven_ = false;
+    QString openPath_;
 };
 
 // The application's main window while it exists, else nullptr.

@@ -203,6 +203,10 @@ void TMainForm::formActivate() {
     unitCount = 0;
     activated = true;
     discover(QStringLiteral("Initializing Panel"));
+    // The command asked for on the command line runs once the stack is known,
+    // from the event loop as a click on its item would.
+    if (openGiven_ && !closeRequested_)
+        QTimer::singleShot(0, this, [this] { openMenuCommand(openPath_); });
 }
 
 void TMainForm::refreshPanelClick() {

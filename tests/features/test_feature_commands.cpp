@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 using kxtest::FeatureFixture;
@@ -56,5 +57,80 @@ TEST_F(FeatureCommands, EveryBuiltWindowOpensFromItsMenuItem) {
         ++opened;
     }
     EXPECT_GE(opened, 1);
+    EXPECT_EQ(platform_.errors, QStringList{});
+}
+
+// "--open PATH" runs the item's command once discovery has ended.
+TEST_F(FeatureCommands, OpenOnTheCommandLineRunsTheItemAfterDiscovery) {
+    const QStringList cases[] = {
+        {"/I127.0.0.1", "--open", "Layer 3 Management > IP Management > IP Static Routing Table"},
+        // Blanks around the separators do not matter; a hidden item runs.
+        {"/I127.0.0.1", "--open=Basic Configuration>Agent Management >Multiple Config "
+                        "Management >  Multiple Config Control"},
+    };
+    const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].join(' ').toStdString());
+        TMainForm main(cases[i]);
+        restartSim({});
+        // The option is no switch of the device's.
+        EXPECT_EQ(main.startup().passOn().address, "127.0.0.1");
+        QString className;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* w = qobject_cast<TFeatureForm*>(QApplication::activeModalWidget())) {
+                className = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        });
+        closer.start();
+        main.formActivate();
+        // Queued behind discovery, not run inside it.
+        EXPECT_TRUE(className.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        while (className.isEmpty() && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        EXPECT_EQ(className, QString::fromLatin1(classes[i]));
+    }
+    EXPECT_EQ(platform_.errors, QStringList{});
+}
+
+// A path that names no command, or a disabled one, only says so in the status
+// bar.
+TEST_F(FeatureCommands, OpenWithAPathThatRunsNothingSaysWhy) {
+    const struct {
+        const char* path;
+        const char* status;
+    } cases[] = {
+        {"Layer 3 Management > IP Management > No Such Table",
+         "No menu command \"Layer 3 Management > IP Management > No Such Table\""},
+        {"Layer 3 Management > IP Management",
+         "No menu command \"Layer 3 Management > IP Management\""},
+        {"", "No menu command \"\""},
+        {"Basic Configuration > Time Management > Summer Time",
+         "The menu command \"Basic Configuration > Time Management > Summer Time\" is not "
+         "available"},
+    };
+    TMainForm main({"/I127.0.0.1"});
+    restartSim({});
+    QTimer closer;
+    bool opened = false;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = true;
+            w->close();
+        }
+    });
+    closer.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_FALSE(main.openMenuCommand(QString::fromUtf8(c.path)));
+        EXPECT_EQ(main.statusText(), QString::fromUtf8(c.status));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
     EXPECT_EQ(platform_.errors, QStringList{});
 }
