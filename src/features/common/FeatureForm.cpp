@@ -82,6 +82,26 @@ bool TFeatureForm::guarded(const std::function<void()>& action) {
     return false;
 }
 
+bool TFeatureForm::ready() const {
+    if (operations_ > 0)
+        return false;
+    for (const auto& binding : bindings_)
+        if (binding->busy)
+            return false;
+    return true;
+}
+
+bool TFeatureForm::whenReady(const std::function<void()>& operation) {
+    if (!ready())
+        return false;
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(operations_);
+    return guarded(operation);
+}
+
 void TFeatureForm::stopBindings() {
     for (auto& binding : bindings_) {
         binding->stopWalk(NvSNMPRequest::kDestroyWaitMs);

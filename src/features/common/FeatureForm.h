@@ -68,6 +68,16 @@ public:
     // through.
     bool guarded(const std::function<void()>& action);
 
+    // Ready while none of the window's bindings has a request under way and
+    // no operation of whenReady runs. Worked out each time, never stored, so
+    // no failure, exception or close can leave the window unready, and no
+    // other window's state counts.
+    bool ready() const;
+    // Runs `operation` through guarded() when the window is ready. True when
+    // it ran through; false when it failed (the failure shown) or, with
+    // nothing run, when the window was not ready.
+    bool whenReady(const std::function<void()>& operation);
+
     // Stops every binding's walk and lets it start no other request; the
     // bindings are freed with the window.
     void stopBindings();
@@ -82,4 +92,5 @@ private:
     QPointer<QPlainTextEdit> memo_;
     QPointer<QStatusBar> bar_;
     QPointer<QLabel> panel_;
+    int operations_ = 0; // of whenReady, running (an operation may wait in an event loop)
 };
