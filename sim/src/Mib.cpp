@@ -141,6 +141,20 @@ std::string Mib::leds(const Unit& u, double t) const {
     return out;
 }
 
+std::size_t Mib::portListOctets() const {
+    return static_cast<std::size_t>(kPortListOctetsPerUnit * (units_.size() > 1 ? kStackUnits : 1));
+}
+
+std::string Mib::portList(const std::string& ports) const {
+    std::string out(portListOctets(), '\0');
+    for (int n : parseNumberSet(ports)) {
+        if (n < 1 || static_cast<std::size_t>(n) > out.size() * 8)
+            throw std::invalid_argument("port " + std::to_string(n) + " beyond the port list");
+        out[static_cast<std::size_t>(n - 1) / 8] |= static_cast<char>(0x80 >> ((n - 1) % 8));
+    }
+    return out;
+}
+
 // The value of ${name} for a row or scalar; ${name@U} reads it for unit U.
 std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const {
     std::string name = nameIn;
@@ -180,6 +194,10 @@ std::string Mib::variable(const std::string& nameIn, const Context& ctxIn) const
         return str((ctx.unit - 1) * 64 + ctx.port);
     if (name == "startport")
         return str((ctx.unit - 1) * 64 + 1);
+    if (name == "portlist")
+        return toHex(portList({}));
+    if (name.rfind("portlist:", 0) == 0)
+        return toHex(portList(name.substr(9)));
     if (name == "stackmode") // Equipment Mode: enabled(1) with several unit slots
         return units_.size() > 1 ? "1" : "2";
     if (name == "ifcount") {
@@ -485,6 +503,8 @@ int Mib::checkValue(const ObjectDef& def, const Value& v) const {
     if (v.type != def.type)
         return kWrongType;
     const auto& c = def.constraint;
+    if (def.portList && v.bytes.size() != portListOctets())
+        return kWrongLength;
     if (v.type == Type::OctetString && !c.sizes.empty()) {
         bool ok = false;
         for (auto [lo, hi] : c.sizes)

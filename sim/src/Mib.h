@@ -32,6 +32,14 @@ enum ErrorStatus {
 
 enum class Access { NotAccessible, ReadOnly, ReadWrite };
 
+// "1-6,9,45" -> {1..6, 9, 45}
+std::set<int> parseNumberSet(const std::string& s);
+
+// Each of the twelve units a stack can hold owns 8 octets (64 ports) of a
+// port list; a stand-alone switch's lists are its own 8 octets.
+constexpr int kPortListOctetsPerUnit = 8;
+constexpr int kStackUnits = 12;
+
 struct Constraint {
     std::vector<std::pair<int64_t, int64_t>> values; // allowed integer ranges (enum, range=)
     std::vector<std::pair<int64_t, int64_t>> sizes;  // allowed octet-string lengths
@@ -48,6 +56,7 @@ struct ObjectDef {
     bool implied = false;        // index column: last index without length
     int fixedLength = -1;        // index column: octet string of fixed length
     std::optional<int64_t> idle; // an action: whatever is written reads back as this
+    bool portList = false;       // an octet string as long as the stack's port lists
 };
 
 // Where a generated row or a scalar stands in the stack; templates read it.
@@ -206,6 +215,10 @@ private:
     double upSeconds(const Unit& u, int port, double t) const;
     double lastChange(const Unit& u, int port, double t) const;
     std::string leds(const Unit& u, double t) const;
+    // The stack's port-list length, and a list with the stack-wide port
+    // numbers ((unit - 1) x 64 + port) of `ports` set, first bit first.
+    std::size_t portListOctets() const;
+    std::string portList(const std::string& ports) const;
     std::optional<std::vector<Value>> decodeIndex(const Table& t, const Oid& suffix) const;
     Oid encodeIndex(const Table& t, const std::vector<Value>& values) const;
     Row newRow(const Table& t, const Oid& index) const;

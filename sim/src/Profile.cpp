@@ -63,25 +63,6 @@ double toDouble(const std::string& s) {
     return v;
 }
 
-// "1-6,9,45" -> {1..6, 9, 45}
-std::set<int> parseNumberSet(const std::string& s) {
-    std::set<int> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t comma = s.find(',', i);
-        if (comma == std::string::npos)
-            comma = s.size();
-        std::string part = s.substr(i, comma - i);
-        std::size_t dash = part.find('-', 1);
-        int lo = toInt(dash == std::string::npos ? part : part.substr(0, dash));
-        int hi = dash == std::string::npos ? lo : toInt(part.substr(dash + 1));
-        for (int v = lo; v <= hi; ++v)
-            out.insert(v);
-        i = comma + 1;
-    }
-    return out;
-}
-
 // "1..5,7" or "1-3" -> ranges
 std::vector<std::pair<int64_t, int64_t>> parseRanges(const std::string& s) {
     std::vector<std::pair<int64_t, int64_t>> out;
@@ -123,6 +104,25 @@ bool isLive(const std::string& s) {
 }
 
 } // namespace
+
+// "1-6,9,45" -> {1..6, 9, 45}
+std::set<int> parseNumberSet(const std::string& s) {
+    std::set<int> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t comma = s.find(',', i);
+        if (comma == std::string::npos)
+            comma = s.size();
+        std::string part = s.substr(i, comma - i);
+        std::size_t dash = part.find('-', 1);
+        int lo = toInt(dash == std::string::npos ? part : part.substr(0, dash));
+        int hi = dash == std::string::npos ? lo : toInt(part.substr(dash + 1));
+        for (int v = lo; v <= hi; ++v)
+            out.insert(v);
+        i = comma + 1;
+    }
+    return out;
+}
 
 class ProfileParser {
 public:
@@ -331,6 +331,8 @@ private:
             } else if (k == "range") {
                 auto r = parseRanges(v.text);
                 d.constraint.values.insert(d.constraint.values.end(), r.begin(), r.end());
+            } else if (k == "size" && v.text == "portlist") {
+                d.portList = true;
             } else if (k == "size") {
                 d.constraint.sizes = parseRanges(v.text);
                 if (d.constraint.sizes.size() == 1 &&

@@ -742,3 +742,55 @@ scalar 1.3.6.1.4.1.99321.77.5 "Contact" OCTETSTR rw = "lab"
     EXPECT_NE(out.find("commitFailed"), std::string::npos) << out;
     EXPECT_EQ(getOne(sim, "1.3.6.1.4.1.99321.77.5.0").value, hexText("lab"));
 }
+
+TEST(KxSim, PortListsAreSizedByTheStack) {
+    // Each of a stack's twelve units owns 8 octets of a port list; a
+    // stand-alone switch serves its own 8. Port n of the stack is bit n - 1,
+    // first bit first, and a list of another length is refused.
+    struct Case {
+        const char* units;
+        std::size_t octets;
+    };
+    const Case cases[] = {
+        {"unit 1 KX-7110F up=1\n", 8},
+        {"unit 1 KX-7110F up=1\nunit 2 KX-7110F up=1\n", 96},
+    };
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        TempDir dir;
+        fs::path profile = dir.path() / "lists.kxsim";
+        std::ofstream(profile) << "include " << models.string() << "\n"
+                               << c.units << R"(
+table 1.3.6.1.4.1.99321.77.6.1 "Trunks"
+  column 1 "Index" INTEGER na
+  column 2 "Members" OCTETSTR rw size=portlist default=${portlist}
+  column 3 "Status" INTEGER rw enum=1,2,4,6
+  index 1
+  rowstatus 3
+  row 1 : 2=${portlist:1,3-5}
+end
+)";
+        KxSimAgent sim({profile.string(), {}, {}});
+        const std::string members = "1.3.6.1.4.1.99321.77.6.1.2";
+        std::vector<int> expected(c.octets, 0);
+        expected[0] = 0xB8; // ports 1, 3, 4, 5
+        EXPECT_EQ(hexOctets(getOne(sim, members + ".1").value), expected);
+
+        // A row made over SNMP starts with an empty list of the same length.
+        std::string out;
+        ASSERT_EQ(sim.tool("snmpset", kV2Write, {"1.3.6.1.4.1.99321.77.6.1.3.2", "i", "4"}, &out),
+                  0)
+            << out;
+        EXPECT_EQ(hexOctets(getOne(sim, members + ".2").value), std::vector<int>(c.octets, 0));
+
+        std::string full, shorter;
+        for (std::size_t i = 0; i < c.octets; ++i)
+            full += i + 1 == c.octets ? "01" : "00";
+        shorter = full.substr(2);
+        ASSERT_EQ(sim.tool("snmpset", kV2Write, {members + ".1", "x", full}, &out), 0) << out;
+        EXPECT_EQ(hexOctets(getOne(sim, members + ".1").value).back(), 1);
+        EXPECT_NE(sim.tool("snmpset", kV2Write, {members + ".1", "x", shorter}, &out), 0);
+        EXPECT_NE(out.find("wrongLength"), std::string::npos) << out;
+    }
+}
