@@ -137,7 +137,8 @@ protected:
             sent = true;
         }
         std::free(tree);
-        xcb_flush(c);
+        // A round trip: the server has taken the event before we hang up.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
         xcb_disconnect(c);
         return sent;
     }
