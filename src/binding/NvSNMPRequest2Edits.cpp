@@ -332,7 +332,11 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
     case Kind::CheckBox:
         if (!b.bitIndexes.empty()) {
             for (std::size_t i = 0; i < b.bitIndexes.size(); ++i) {
-                const bool on = nvraw::bitIsSet(raw, b.bitIndexes[i]);
+                // A list shorter than the bound bits (a stand-alone switch's
+                // 8 octets under a stack-wide binding) is clear past its end.
+                const int bit = b.bitIndexes[i];
+                const bool on = (bit < 0 || static_cast<std::size_t>(bit / 8) < raw.size()) &&
+                                nvraw::bitIsSet(raw, bit);
                 if (auto* box = qobject_cast<QCheckBox*>(b.controls[i].data()))
                     box->setChecked(on);
             }
@@ -431,6 +435,14 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
                 auto* box = qobject_cast<QCheckBox*>(b.controls[i].data());
                 nvraw::setBit(part, b.bitIndexes[i], box && box->isChecked());
             }
+            // A value read shorter than the bound bits keeps its length when
+            // nothing is set past its end: the agent takes lists of its own
+            // length only.
+            const std::size_t offset = static_cast<std::size_t>(std::max(b.byteOffset, 0));
+            const std::size_t room = raw.size() > offset ? raw.size() - offset : 0;
+            if (room > 0 && part.size() > room &&
+                part.find_first_not_of('\0', room) == std::string::npos)
+                part.resize(room);
             nvraw::putPart(raw, b.byteOffset, part);
             return true;
         }

@@ -99,17 +99,29 @@ TEST_F(Request2EditsTest, PortListBitsInSnmpOrder) {
     EXPECT_EQ(value(Ports), "00000000");
 }
 
-TEST_F(Request2EditsTest, BitListPastTheValueRaisesOnShowAndExtendsOnWrite) {
+// A port list shorter than the bound bits (a stand-alone switch answering 8
+// octets where a stack's 96 are bound) reads as clear past its end and keeps
+// its length on write unless a bit past it is set.
+TEST_F(Request2EditsTest, BitListPastTheValueReadsClearAndKeepsTheLength) {
     auto boxes = make<QCheckBox>(3);
     binding_->bindCheckBoxes(Ports, "0,31,40", boxes[0], boxes[1], boxes[2]);
     value(Ports) = "80000001";
-    EXPECT_EQ(codeOf([&] { binding_->valuesToControls(Ports); }), -519);
-    // The boxes before the failing one were set.
+    boxes[2]->setChecked(true);
+    EXPECT_EQ(codeOf([&] { binding_->valuesToControls(Ports); }), 0);
     EXPECT_TRUE(boxes[0]->isChecked());
     EXPECT_TRUE(boxes[1]->isChecked());
+    EXPECT_FALSE(boxes[2]->isChecked());
+    boxes[0]->setChecked(false);
+    binding_->controlsToValues(Ports);
+    EXPECT_EQ(value(Ports), "00000001");
     boxes[2]->setChecked(true);
     binding_->controlsToValues(Ports);
-    EXPECT_EQ(value(Ports), "800000010080");
+    EXPECT_EQ(value(Ports), "000000010080");
+    // A value never read takes the length of the bound bits.
+    value(Ports) = "";
+    boxes[2]->setChecked(false);
+    binding_->controlsToValues(Ports);
+    EXPECT_EQ(value(Ports), "000000010000");
 }
 
 TEST_F(Request2EditsTest, PartialDataChangesOnlyItsOwnBytes) {
