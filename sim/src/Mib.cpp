@@ -147,7 +147,15 @@ std::size_t Mib::portListOctets() const {
 
 std::string Mib::portList(const std::string& ports) const {
     std::string out(portListOctets(), '\0');
-    for (int n : parseNumberSet(ports)) {
+    std::set<int> numbers;
+    if (ports == "present") {
+        for (const Unit& u : units_)
+            for (int p = 1; u.model && p <= u.model->ports; ++p)
+                numbers.insert((u.id - 1) * 64 + p);
+    } else {
+        numbers = parseNumberSet(ports);
+    }
+    for (int n : numbers) {
         if (n < 1 || static_cast<std::size_t>(n) > out.size() * 8)
             throw std::invalid_argument("port " + std::to_string(n) + " beyond the port list");
         out[static_cast<std::size_t>(n - 1) / 8] |= static_cast<char>(0x80 >> ((n - 1) % 8));

@@ -67,9 +67,8 @@ public:
     double scaleFactor() const { return scaleFactor_; }
     // What the generic windows of this session take from it.
     PanelContext panelContext() { return {addressText(), scaleFactor_, this}; }
-    FeatureContext featureContext() {
-        return {.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
-    }
+    // The stack's units come from the unit list, read first when it is empty.
+    FeatureContext featureContext();
 
     // What start-up was given (pass-on texts, "given" flags, per-device file).
     const NvCommandLine& startup() const { return *startup_; }

@@ -165,6 +165,26 @@ QString TMainForm::stackModeText() const {
     return ST_StackMode->text();
 }
 
+FeatureContext TMainForm::featureContext() {
+    FeatureContext context{.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
+    context.stacked = stackModeText() == QLatin1String("enabled");
+    if (UnitListView->topLevelItemCount() == 0 && unitBinding_ && !discovering_) {
+        try {
+            unitBinding_->get();
+            waitWhileBusy(*unitBinding_);
+        } catch (const std::exception&) {
+            // The windows then show no unit's ports; the status bar said why.
+        }
+    }
+    for (int row = 0; row < UnitListView->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = UnitListView->topLevelItem(row);
+        const QString model = item->text(7);
+        if (model != QLatin1String("NOT_EXIST"))
+            context.units.push_back({.id = item->text(0), .model = model});
+    }
+    return context;
+}
+
 void TMainForm::createStatusBindings() {
     try {
         rmonBinding_ =

@@ -86,7 +86,8 @@ void TStackingPortUitForm::showUnit(const QString& unitId, const QString& model,
         if (u < 1 || u > pages.size())
             return;
         NvPanelHost* host = host_ ? host_ : currentPanelHost();
-        const bool stack = host && host->stackModeText() == QLatin1String("enabled");
+        const bool stack =
+            stacked_ ? *stacked_ : host && host->stackModeText() == QLatin1String("enabled");
         const int index = UnitPageControl->indexOf(pages[u - 1]);
         UnitPageControl->setTabText(index, UnitPageControl->tabText(index) + " " + model);
         UnitPageControl->setTabVisible(index, true);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QTabWidget;
 class QWidget;
@@ -22,6 +24,8 @@ public:
     void showUnit(const QString& unitId, const QString& model, int startPort, int portCount);
     void clearAll();
     static int portCount(const QString& model);
+    // The stack mode showUnit follows, instead of asking the host.
+    void setStacked(bool stacked) { stacked_ = stacked; }
 
     QTabWidget* UnitPageControl;
     QList<QCheckBox*> checkBoxes;
@@ -29,4 +33,5 @@ public:
 
 private:
     NvPanelHost* host_;
+    std::optional<bool> stacked_;
 };

@@ -2,9 +2,11 @@
 // what one write sends.
 #include "binding/NvAccessGuard.h"
 #include "binding/NvChecks.h"
+#include "binding/NvPortList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -190,4 +192,35 @@ TEST(AccessGuard, ExcludedVariablesComeBackOnEveryExit) {
         },
         std::runtime_error);
     EXPECT_EQ(words(), before);
+}
+
+// Stack-wide port numbers: n = (unit - 1) x 64 + port, both ways, at the
+// edges of a unit's 64 and of the stack's 768.
+TEST(PortList, StackWidePortNumbersSplitAndJoin) {
+    struct Case {
+        int n, unit, port;
+    };
+    const Case cases[] = {
+        {1, 1, 1},    {63, 1, 63},   {64, 1, 64}, {65, 2, 1}, {67, 2, 3},
+        {128, 2, 64}, {768, 12, 64}, {0, 0, 0},   {-5, 0, 0}, {769, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const nvports::UnitPort up = nvports::unitPort(c.n);
+        EXPECT_EQ(up.unit, c.unit);
+        EXPECT_EQ(up.port, c.port);
+        if (c.unit)
+            EXPECT_EQ(nvports::stackPort(c.unit, c.port), c.n);
+    }
+    const std::pair<int, int> outside[] = {{0, 1}, {13, 1}, {1, 0}, {1, 65}};
+    for (auto [unit, port] : outside)
+        EXPECT_EQ(nvports::stackPort(unit, port), 0) << unit << ":" << port;
+
+    for (bool stacked : {false, true}) {
+        const std::string list = nvports::bitList(stacked);
+        const std::string last = stacked ? ",767" : ",63";
+        EXPECT_EQ(list.rfind("0,1,2,", 0), 0u);
+        EXPECT_EQ(list.substr(list.size() - last.size()), last);
+        EXPECT_EQ(std::count(list.begin(), list.end(), ','), stacked ? 767 : 63);
+    }
 }

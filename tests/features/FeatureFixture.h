@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cctype>
 
 #include <memory>
 #include <string>
@@ -79,15 +80,24 @@ protected:
     }
 
     // An octet string value of the agent as hex digits without blanks
-    // (snmpget prints "Hex-STRING: 20 01 ..." for unprintable strings).
+    // (snmpget prints "Hex-STRING: 20 01 ...", 16 octets a line, for
+    // unprintable strings).
     std::string agentHex(const std::string& oid) const {
         std::string out;
-        for (char c : agentValue(oid))
-            if (c != ' ' && c != '\n')
-                out += c;
-        return out;
+        sim_->tool("snmpget", {"-v2c", "-c", "tansel", "-On", "-Ox"}, {oid}, &out);
+        const std::size_t at = out.find("." + oid + " = ");
+        if (at == std::string::npos)
+            return "no answer: " + out;
+        std::string value = out.substr(at + oid.size() + 4);
+        const std::size_t colon = value.find(": ");
+        if (colon == std::string::npos)
+            return value.substr(0, value.find('\n'));
+        std::string hex;
+        for (char c : value.substr(colon + 2))
+            if (std::isxdigit(static_cast<unsigned char>(c)))
+                hex += c;
+        return hex;
     }
-
     // The instance sub-identifiers of a fixed-length octet-string index,
     // ".32.1.13.184" for "20010DB8".
     static std::string hexSubIds(const std::string& hex) {

@@ -37,11 +37,19 @@ template <class Control, class... Args> Control* designed(const char* name, Args
 // True when every check passes.
 bool passChecks(QWidget* dialog, const std::vector<nvcheck::Check<QWidget>>& checks);
 
+// A unit of the stack, as the main window's discovery read it.
+struct StackUnit {
+    QString id;    // "1" to "12"
+    QString model; // its module name
+};
+
 // What a feature window takes from the session's main window.
 struct FeatureContext {
     QString addressText; // ends captions; the device's own address
     bool largeFonts = false;
     QWidget* owner = nullptr;
+    bool stacked = false;              // stack mode "enabled"
+    std::vector<StackUnit> units = {}; // the units present, in the unit table's order
 };
 
 class TFeatureForm : public QDialog {
