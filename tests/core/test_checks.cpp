@@ -209,8 +209,9 @@ TEST(PortList, StackWidePortNumbersSplitAndJoin) {
         const nvports::UnitPort up = nvports::unitPort(c.n);
         EXPECT_EQ(up.unit, c.unit);
         EXPECT_EQ(up.port, c.port);
-        if (c.unit)
+        if (c.unit) {
             EXPECT_EQ(nvports::stackPort(c.unit, c.port), c.n);
+        }
     }
     const std::pair<int, int> outside[] = {{0, 1}, {13, 1}, {1, 0}, {1, 65}};
     for (auto [unit, port] : outside)
