@@ -107,6 +107,14 @@ bool TTableController::writeStatus(int statusVariable, const std::string& status
     return writeGuarded({}, kept, statusVariable, statusText, refreshAfter);
 }
 
+bool TTableController::writeSelectedStatus(int statusVariable, const std::string& statusText) {
+    if (!requireSelection() || !requireIdle())
+        return false;
+    const bool written = writeStatus(statusVariable, statusText);
+    clearSelection();
+    return written;
+}
+
 bool TTableController::writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                                     int statusVariable, const std::string& statusText,
                                     bool refreshAfter) {

@@ -54,6 +54,10 @@ public:
     // Writes the selected row's keys and `statusText` into `statusVariable`,
     // nothing else.
     bool writeStatus(int statusVariable, const std::string& statusText, bool refreshAfter = true);
+    // Delete and its kin: the shared refusals, then writeStatus on the
+    // selected row, then the selection cleared. False when refused or not
+    // written.
+    bool writeSelectedStatus(int statusVariable, const std::string& statusText);
 
     QTreeWidget* list() const;
 

@@ -3,21 +3,14 @@
 // writing their type "invalid".
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TARPIPV6ControlForm;
 
-class TARPIPv6ControlEditForm : public QDialog {
+class TARPIPv6ControlEditForm : public TRowDialog {
     Q_OBJECT
 public:
     explicit TARPIPv6ControlEditForm(TARPIPV6ControlForm& list);
@@ -26,15 +19,10 @@ public:
     QLineEdit* IPAddressEdit;
     QLineEdit* MACEdit;
     QComboBox* TypeComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     // The checks in their order; false after showing the first failure.
@@ -43,23 +31,15 @@ private:
     TARPIPV6ControlForm& list_;
 };
 
-class TARPIPV6ControlForm : public TFeatureForm {
+class TARPIPV6ControlForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TARPIPV6ControlForm(const FeatureContext& context);
-    ~TARPIPV6ControlForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     TARPIPv6ControlEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the table.
     enum Var { IfIndex, IpAddress, MacAddress, Type };
@@ -68,12 +48,9 @@ public:
     static constexpr int kDesignedHeight = 400;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
 
 private:
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TARPIPv6ControlEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

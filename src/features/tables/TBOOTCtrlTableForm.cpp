@@ -7,16 +7,15 @@
 #include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
+
+// Wide enough for the caption with the device address.
+constexpr int kDialogWidth = 360;
 
 const NvSNMPVarDesc kRelayTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.3.1.4.1.1", "Interface Name", SYNTAX_DISPLAYSTR,
@@ -35,47 +34,28 @@ constexpr int kValid = 2;
 // ---------------------------------------------------------------------------
 // The dialog
 
-TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm& list) : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("NewBootpCtrlForm"));
-    setWindowTitle(QStringLiteral("New DHCP Ctrl"));
-    setModal(true);
-    setMinimumWidth(360); // room for the caption with the device address
+TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm& list)
+    : TRowDialog(&list, "NewBootpCtrlForm", QStringLiteral("New DHCP Ctrl"), kDialogWidth),
+      list_(list) {
     InterfaceNameEdit = designed<QLineEdit>("InterfaceNameEdit", this);
     ServerEdit = designed<QLineEdit>("ServerEdit", this);
-    SetButton = designed<QPushButton>("SetButton", "Set", this);
-    CloseButton = designed<QPushButton>("CloseButton", "Close", this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Interface Name"), InterfaceNameEdit);
-    form->addRow(QStringLiteral("Server"), ServerEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TNewBootpCtrlForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    addField(QStringLiteral("Interface Name"), InterfaceNameEdit);
+    addField(QStringLiteral("Server"), ServerEdit);
+    layOut();
 }
 
 // Both fields form the row's instance: nothing empty or malformed may go into
 // it.
 bool TNewBootpCtrlForm::checksPass() {
-    using nvcheck::Check;
     const QString name = InterfaceNameEdit->text();
     const QString server = ServerEdit->text();
-    const std::vector<Check<QWidget>> checks{
-        {[&] { return !name.isEmpty(); }, "Please input Interface Name.", InterfaceNameEdit},
-        {[&] { return nvcheck::isDottedQuad(server.toStdString()); }, "Please input a valid ip",
-         ServerEdit},
-    };
-    if (const auto* failed = nvcheck::firstFailure(checks)) {
-        platform().message(this, QString::fromStdString(failed->message));
-        failed->focus->setFocus();
+    if (!passChecks(this, {
+                              {[&] { return !name.isEmpty(); }, "Please input Interface Name.",
+                               InterfaceNameEdit},
+                              {[&] { return nvcheck::isDottedQuad(server.toStdString()); },
+                               "Please input a valid ip", ServerEdit},
+                          }))
         return false;
-    }
     ServerEdit->setText(QString::fromStdString(*nvcheck::canonicalQuad(server.toStdString())));
     return true;
 }
@@ -109,78 +89,37 @@ void TNewBootpCtrlForm::SetButtonClick() {
 // The list window
 
 TBOOTCtrlTableForm::TBOOTCtrlTableForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("BOOTCtrlTableForm"));
     setWindowTitle(QStringLiteral("BOOTCtrlTableForm"));
-
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
     ComboBox1 = designed<QComboBox>("ComboBox1", this);
-    GetButton = designed<QPushButton>("GetButton", "Refresh", this);
-    AddButton = designed<QPushButton>("AddButton", "Add", this);
-    DeleteButton = designed<QPushButton>("DeleteButton", "Delete", this);
-    CloseButton = designed<QPushButton>("CloseButton", "Close", this);
+    addRefreshButton();
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &TBOOTCtrlTableForm::AddButtonClick);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &TBOOTCtrlTableForm::DeleteButtonClick);
+    addCloseButton();
 
     auto* state = new QHBoxLayout;
     state->addWidget(new QLabel(QStringLiteral("State"), this));
     state->addWidget(ComboBox1);
     state->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, AddButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addLayout(state);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
+    layOut(state);
 
-    connect(GetButton, &QPushButton::clicked, this, &TBOOTCtrlTableForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TBOOTCtrlTableForm::AddButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TBOOTCtrlTableForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-
-    setFailureTarget(Memo1);
     dialog_ = new TNewBootpCtrlForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kRelayTable, MVT_UMV, 2);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(InterfaceName, "%s{l12}", dialog_->InterfaceNameEdit);
-        binding_->bindEdits(Server, "%s{l16}", dialog_->ServerEdit);
-        binding_->bindComboBox(State, ComboBox1);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({DeleteButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kRelayTable, 2);
+        b.bindEdits(InterfaceName, "%s{l12}", dialog_->InterfaceNameEdit);
+        b.bindEdits(Server, "%s{l16}", dialog_->ServerEdit);
+        b.bindComboBox(State, ComboBox1);
+        startList({DeleteButton});
     });
 }
 
-TBOOTCtrlTableForm::~TBOOTCtrlTableForm() {
-    table_.reset();
-}
-
-void TBOOTCtrlTableForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TBOOTCtrlTableForm::AddButtonClick() {
-    if (!table_)
-        return;
-    dialog_->setWindowTitle(QStringLiteral("New DHCP Ctrl: ") + context().addressText);
-    dialog_->exec();
-    table_->clearSelection();
+    showRowDialog(*dialog_, QStringLiteral("New DHCP Ctrl: ") + context().addressText);
 }
 
 void TBOOTCtrlTableForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(State, "invalid");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(State, "invalid");
 }

@@ -4,32 +4,23 @@
 // window itself.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TBOOTCtrlTableForm;
 
-class TNewBootpCtrlForm : public QDialog {
+class TNewBootpCtrlForm : public TRowDialog {
     Q_OBJECT
 public:
     explicit TNewBootpCtrlForm(TBOOTCtrlTableForm& list);
 
     QLineEdit* InterfaceNameEdit;
     QLineEdit* ServerEdit;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
 public slots:
-    void SetButtonClick();
+    void SetButtonClick() override;
 
 private:
     bool checksPass();
@@ -37,24 +28,16 @@ private:
     TBOOTCtrlTableForm& list_;
 };
 
-class TBOOTCtrlTableForm : public TFeatureForm {
+class TBOOTCtrlTableForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TBOOTCtrlTableForm(const FeatureContext& context);
-    ~TBOOTCtrlTableForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
     QComboBox* ComboBox1;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     TNewBootpCtrlForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the table.
     enum Var { InterfaceName, Server, State };
@@ -66,12 +49,9 @@ public:
     static constexpr int kDesignedHeight = 400;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
 
 private:
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TNewBootpCtrlForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

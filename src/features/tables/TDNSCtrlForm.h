@@ -3,21 +3,14 @@
 // "invalid".
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class TTableController;
 class TDNSCtrlForm;
 
-class TDNSCtrlAddForm : public QDialog {
+class TDNSCtrlAddForm : public TRowDialog {
     Q_OBJECT
 public:
     explicit TDNSCtrlAddForm(TDNSCtrlForm& list);
@@ -25,37 +18,24 @@ public:
     QLineEdit* DomainNameEdit;
     QLineEdit* IPAddrEdit;
     QComboBox* StateComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     TDNSCtrlForm& list_;
 };
 
-class TDNSCtrlForm : public TFeatureForm {
+class TDNSCtrlForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TDNSCtrlForm(const FeatureContext& context);
-    ~TDNSCtrlForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QStatusBar* StatusBar1;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     TDNSCtrlAddForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the DNS relay control table.
     enum Var { DomainName, IpAddress, State };
@@ -64,12 +44,9 @@ public:
     static constexpr int kDesignedHeight = 360;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
 
 private:
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TDNSCtrlAddForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

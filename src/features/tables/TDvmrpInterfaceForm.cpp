@@ -6,14 +6,9 @@
 #include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -39,10 +34,7 @@ const NvSNMPVarDesc kDvmrpTable[] = {
 // The dialog
 
 TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TDvmrpInterfaceForm& list)
-    : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("DvrmpInterfaceEditForm"));
-    setModal(true);
-    setMinimumWidth(kDialogWidth);
+    : TRowDialog(&list, "DvrmpInterfaceEditForm", {}, kDialogWidth), list_(list) {
     IndexEdit = designed<QLineEdit>("IndexEdit", this);
     IndexEdit->setEnabled(false);
     LocalAddressEdit = designed<QLineEdit>("LocalAddressEdit", this);
@@ -54,28 +46,15 @@ TDvrmpInterfaceEditForm::TDvrmpInterfaceEditForm(TDvmrpInterfaceForm& list)
     BadPacketsEdit->setReadOnly(true);
     BadRoutesEdit = designed<QLineEdit>("BadRoutesEdit", this);
     BadRoutesEdit->setReadOnly(true);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Interface Index"), IndexEdit);
-    form->addRow(QStringLiteral("Local Address"), LocalAddressEdit);
-    form->addRow(QStringLiteral("Metric"), MetricEdit);
-    form->addRow(QStringLiteral("Probe"), ProbeEdit);
-    form->addRow(QStringLiteral("Neighbor Timeout"), TimeoutEdit);
-    form->addRow(QStringLiteral("State"), StateComboBox);
-    form->addRow(QStringLiteral("Bad Packets Received"), BadPacketsEdit);
-    form->addRow(QStringLiteral("Bad Routes Received"), BadRoutesEdit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TDvrmpInterfaceEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    addField(QStringLiteral("Interface Index"), IndexEdit);
+    addField(QStringLiteral("Local Address"), LocalAddressEdit);
+    addField(QStringLiteral("Metric"), MetricEdit);
+    addField(QStringLiteral("Probe"), ProbeEdit);
+    addField(QStringLiteral("Neighbor Timeout"), TimeoutEdit);
+    addField(QStringLiteral("State"), StateComboBox);
+    addField(QStringLiteral("Bad Packets Received"), BadPacketsEdit);
+    addField(QStringLiteral("Bad Routes Received"), BadRoutesEdit);
+    layOut();
 }
 
 void TDvrmpInterfaceEditForm::SetButtonClick() {
@@ -106,70 +85,34 @@ void TDvrmpInterfaceEditForm::SetButtonClick() {
 // The list window
 
 TDvmrpInterfaceForm::TDvmrpInterfaceForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("DvmrpInterfaceForm"));
     setWindowTitle(QStringLiteral("DVMRP Interface"));
+    addRefreshButton();
+    EditButton =
+        addButton("EditButton", QStringLiteral("Edit"), &TDvmrpInterfaceForm::EditButtonClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, EditButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TDvmrpInterfaceForm::GetButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TDvmrpInterfaceForm::EditButtonClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             &TDvmrpInterfaceForm::EditButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setFailureTarget(Memo1);
     dialog_ = new TDvrmpInterfaceEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kDvmrpTable, MVT_UMV, 1);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(InterfaceIndex, "%i", dialog_->IndexEdit);
-        binding_->bindEdits(LocalAddress, "%s{l16}", dialog_->LocalAddressEdit);
-        binding_->bindEdits(Metric, "%i{n1x31l2}", dialog_->MetricEdit);
-        binding_->bindEdits(Probe, "%i{n1x65535l5}", dialog_->ProbeEdit);
-        binding_->bindEdits(NeighborTimeout, "%i{n1x65535l5}", dialog_->TimeoutEdit);
-        binding_->bindComboBox(State, dialog_->StateComboBox);
-        binding_->bindEdits(BadPackets, "%s", dialog_->BadPacketsEdit);
-        binding_->bindEdits(BadRoutes, "%s", dialog_->BadRoutesEdit);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kDvmrpTable, 1);
+        b.bindEdits(InterfaceIndex, "%i", dialog_->IndexEdit);
+        b.bindEdits(LocalAddress, "%s{l16}", dialog_->LocalAddressEdit);
+        b.bindEdits(Metric, "%i{n1x31l2}", dialog_->MetricEdit);
+        b.bindEdits(Probe, "%i{n1x65535l5}", dialog_->ProbeEdit);
+        b.bindEdits(NeighborTimeout, "%i{n1x65535l5}", dialog_->TimeoutEdit);
+        b.bindComboBox(State, dialog_->StateComboBox);
+        b.bindEdits(BadPackets, "%s", dialog_->BadPacketsEdit);
+        b.bindEdits(BadRoutes, "%s", dialog_->BadRoutesEdit);
+        startList({EditButton});
     });
 }
 
-TDvmrpInterfaceForm::~TDvmrpInterfaceForm() {
-    table_.reset();
-}
-
-void TDvmrpInterfaceForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TDvmrpInterfaceForm::EditButtonClick() {
-    if (!table_ || !table_->hasSelection())
-        return;
-    dialog_->setWindowTitle(QStringLiteral("DVRMP Interface Edit: ") + context().addressText);
-    dialog_->exec();
-    table_->clearSelection();
+    if (table_ && table_->hasSelection())
+        showRowDialog(*dialog_, QStringLiteral("DVRMP Interface Edit: ") + context().addressText);
 }

@@ -3,21 +3,14 @@
 // counters are shown, not written.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TDvmrpInterfaceForm;
 
-class TDvrmpInterfaceEditForm : public QDialog {
+class TDvrmpInterfaceEditForm : public TRowDialog {
     Q_OBJECT
 public:
     explicit TDvrmpInterfaceEditForm(TDvmrpInterfaceForm& list);
@@ -30,32 +23,22 @@ public:
     QComboBox* StateComboBox;
     QLineEdit* BadPacketsEdit;
     QLineEdit* BadRoutesEdit;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
 public slots:
-    void SetButtonClick();
+    void SetButtonClick() override;
 
 private:
     TDvmrpInterfaceForm& list_;
 };
 
-class TDvmrpInterfaceForm : public TFeatureForm {
+class TDvmrpInterfaceForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TDvmrpInterfaceForm(const FeatureContext& context);
-    ~TDvmrpInterfaceForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* EditButton;
-    QPushButton* CloseButton;
 
     TDvrmpInterfaceEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the DVMRP interface table.
     enum Var {
@@ -73,11 +56,8 @@ public:
     static constexpr int kDesignedHeight = 420;
 
 public slots:
-    void GetButtonClick();
     void EditButtonClick();
 
 private:
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TDvrmpInterfaceEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -178,75 +177,36 @@ void THostTableEditForm::SetCheckedButtonClick() {
 // The list window
 
 THostTableForm::THostTableForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("HostTableForm"));
     setWindowTitle(QStringLiteral("Host Table"));
+    addRefreshButton();
+    EditButton = addButton("EditButton", QStringLiteral("Edit"), &THostTableForm::EditButtonClick);
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &THostTableForm::AddButtonClick);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &THostTableForm::DeleteButtonClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", "Refresh", this);
-    EditButton = designed<QPushButton>("EditButton", "Edit", this);
-    AddButton = designed<QPushButton>("AddButton", "Add", this);
-    DeleteButton = designed<QPushButton>("DeleteButton", "Delete", this);
-    CloseButton = designed<QPushButton>("CloseButton", "Close", this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, EditButton, AddButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &THostTableForm::GetButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &THostTableForm::EditButtonClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &THostTableForm::EditButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &THostTableForm::AddButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &THostTableForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setFailureTarget(Memo1);
     dialog_ = new THostTableEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kHostTable, MVT_UMV, 2);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(IpAddress, "%s{l16}", dialog_->IPAddressEdit);
-        binding_->bindEdits(Tos, "%u", dialog_->TOSEdit);
-        binding_->bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
-        binding_->bindEdits(AreaId, "%s{l16}", dialog_->AreaIDEdit);
-        binding_->bindComboBox(Status, dialog_->StatusComboBox);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton, DeleteButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kHostTable, 2);
+        b.bindEdits(IpAddress, "%s{l16}", dialog_->IPAddressEdit);
+        b.bindEdits(Tos, "%u", dialog_->TOSEdit);
+        b.bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
+        b.bindEdits(AreaId, "%s{l16}", dialog_->AreaIDEdit);
+        b.bindComboBox(Status, dialog_->StatusComboBox);
+        startList({EditButton, DeleteButton});
     });
 }
 
-THostTableForm::~THostTableForm() {
-    table_.reset();
-}
-
-void THostTableForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void THostTableForm::openDialog(THostTableEditForm::Mode mode) {
-    if (!table_)
-        return;
     dialog_->mode = mode;
-    dialog_->setWindowTitle(windowTitle() + (mode == THostTableEditForm::Mode::Edit
+    showRowDialog(*dialog_, windowTitle() + (mode == THostTableEditForm::Mode::Edit
                                                  ? QStringLiteral(" (Edit)")
                                                  : QStringLiteral(" (Add)")));
-    dialog_->exec();
-    table_->clearSelection();
 }
 
 void THostTableForm::EditButtonClick() {
@@ -259,8 +219,6 @@ void THostTableForm::AddButtonClick() {
 }
 
 void THostTableForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(Status, "destroy");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(Status, "destroy");
 }

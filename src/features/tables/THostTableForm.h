@@ -4,20 +4,15 @@
 #pragma once
 
 #include "features/common/CheckedFields.h"
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class THostTableForm;
+
+// Its rows of check box and field and its four buttons make no Set/Close
+// form, so it builds its own layout.
 
 class THostTableEditForm : public QDialog {
     Q_OBJECT
@@ -57,24 +52,16 @@ private:
     TCheckedFields fields_;
 };
 
-class THostTableForm : public TFeatureForm {
+class THostTableForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit THostTableForm(const FeatureContext& context);
-    ~THostTableForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* EditButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     THostTableEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the host table.
     enum Var { IpAddress, Tos, Metric, AreaId, Status };
@@ -83,7 +70,6 @@ public:
     static constexpr int kDesignedHeight = 400;
 
 public slots:
-    void GetButtonClick();
     void EditButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
@@ -91,7 +77,5 @@ public slots:
 private:
     void openDialog(THostTableEditForm::Mode mode);
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     THostTableEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -7,20 +7,19 @@
 #include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 namespace {
+
+// Wide enough for the caption with the device address.
+constexpr int kDialogWidth = 360;
 
 const NvSNMPVarDesc kIpInterfaceTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.2.1.1.1.1", "IP Address", SYNTAX_IPADDRESS, ACCESS_NOTACCESS},
@@ -68,10 +67,8 @@ std::optional<std::array<std::uint8_t, 4>> network(const QString& address, const
 // ---------------------------------------------------------------------------
 // The dialog
 
-TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm& list) : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("IPCtrlEdtForm"));
-    setModal(true);
-    setMinimumWidth(360); // room for the caption with the device address
+TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm& list)
+    : TRowDialog(&list, "IPCtrlEdtForm", {}, kDialogWidth), list_(list) {
     IPAddrEdit = designed<QLineEdit>("IPAddrEdit", this);
     IfIndexEdit = designed<QLineEdit>("IfIndexEdit", this);
     IfNameEdit = designed<QLineEdit>("IfNameEdit", this);
@@ -81,34 +78,17 @@ TIPCtrlEdtForm::TIPCtrlEdtForm(TIpCtrlForm& list) : QDialog(&list), list_(list) 
     SecondaryComboBox = designed<QComboBox>("SecondaryComboBox", this);
     StateComboBox = designed<QComboBox>("StateComboBox", this);
     LinkStateComboBox = designed<QComboBox>("LinkStateComboBox", this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Add"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("IP Address"), IPAddrEdit);
-    form->addRow(QStringLiteral("If Index"), IfIndexEdit);
-    form->addRow(QStringLiteral("Interface Name"), IfNameEdit);
-    form->addRow(QStringLiteral("Subnet Mask"), MaskEdit);
-    form->addRow(QStringLiteral("VLAN Name"), VlanNameEdit);
-    form->addRow(QStringLiteral("Mode"), ModeComboBox);
-    form->addRow(QStringLiteral("Secondary"), SecondaryComboBox);
-    form->addRow(QStringLiteral("State"), StateComboBox);
-    form->addRow(QStringLiteral("Link State"), LinkStateComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TIPCtrlEdtForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TIPCtrlEdtForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
+    addField(QStringLiteral("IP Address"), IPAddrEdit);
+    addField(QStringLiteral("If Index"), IfIndexEdit);
+    addField(QStringLiteral("Interface Name"), IfNameEdit);
+    addField(QStringLiteral("Subnet Mask"), MaskEdit);
+    addField(QStringLiteral("VLAN Name"), VlanNameEdit);
+    addField(QStringLiteral("Mode"), ModeComboBox);
+    addField(QStringLiteral("Secondary"), SecondaryComboBox);
+    addField(QStringLiteral("State"), StateComboBox);
+    addField(QStringLiteral("Link State"), LinkStateComboBox);
+    // Add or Edit by mode.
+    layOut(QStringLiteral("Add"));
 }
 
 void TIPCtrlEdtForm::FormActivate() {
@@ -246,72 +226,41 @@ void TIPCtrlEdtForm::SetButtonClick() {
 // The list window
 
 TIpCtrlForm::TIpCtrlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::StatusBar) {
     setObjectName(QStringLiteral("IpCtrlForm"));
     setWindowTitle(QStringLiteral("IP Control Form"));
+    StatusPanel0 = addStatusPanel("StatusPanel0");
+    addRefreshButton();
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &TIpCtrlForm::AddButtonClick);
+    EditButton = addButton("EditButton", QStringLiteral("Edit"), &TIpCtrlForm::EditButtonClick);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &TIpCtrlForm::DeleteButtonClick);
+    StopButton = addButton("StopButton", QStringLiteral("Stop"), &TIpCtrlForm::StopButtonClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel0 = designed<QLabel>("StatusPanel0", StatusBar1);
-    StatusBar1->addWidget(StatusPanel0, 1);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
-    StopButton = designed<QPushButton>("StopButton", QStringLiteral("Stop"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, AddButton, EditButton, DeleteButton, StopButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-
-    connect(GetButton, &QPushButton::clicked, this, &TIpCtrlForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TIpCtrlForm::AddButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TIpCtrlForm::EditButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TIpCtrlForm::DeleteButtonClick);
-    connect(StopButton, &QPushButton::clicked, this, &TIpCtrlForm::StopButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TIpCtrlForm::EditButtonClick);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TIpCtrlForm::selectionChanged);
 
-    setFailureTarget(StatusPanel0);
     AddButton->setEnabled(false);
     DeleteButton->setEnabled(false);
     dialog_ = new TIPCtrlEdtForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kIpInterfaceTable, MVT_UMV, 1);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(IpAddress, "%s{l16}", dialog_->IPAddrEdit);
-        binding_->bindEdits(IfIndex, "%i{n0x65535l5}", dialog_->IfIndexEdit);
-        binding_->bindEdits(InterfaceName, "%s{l12}", dialog_->IfNameEdit);
-        binding_->bindEdits(SubnetMask, "%s{l16}", dialog_->MaskEdit);
-        binding_->bindEdits(VlanName, "%s{l32}", dialog_->VlanNameEdit);
-        binding_->bindComboBox(GetMode, dialog_->ModeComboBox);
-        binding_->bindComboBox(Secondary, dialog_->SecondaryComboBox);
-        binding_->bindComboBox(State, dialog_->StateComboBox);
-        binding_->bindComboBox(OperState, dialog_->LinkStateComboBox);
-        binding_->setStatusTarget(StatusPanel0);
-        binding_->onGetDone = [this](NvSNMPRequest2Controls*, const NvSNMPError& result) {
+        NvSNMPRequest2Edits& b = bindList(kIpInterfaceTable, 1);
+        b.bindEdits(IpAddress, "%s{l16}", dialog_->IPAddrEdit);
+        b.bindEdits(IfIndex, "%i{n0x65535l5}", dialog_->IfIndexEdit);
+        b.bindEdits(InterfaceName, "%s{l12}", dialog_->IfNameEdit);
+        b.bindEdits(SubnetMask, "%s{l16}", dialog_->MaskEdit);
+        b.bindEdits(VlanName, "%s{l32}", dialog_->VlanNameEdit);
+        b.bindComboBox(GetMode, dialog_->ModeComboBox);
+        b.bindComboBox(Secondary, dialog_->SecondaryComboBox);
+        b.bindComboBox(State, dialog_->StateComboBox);
+        b.bindComboBox(OperState, dialog_->LinkStateComboBox);
+        b.onGetDone = [this](NvSNMPRequest2Controls*, const NvSNMPError& result) {
             readDone(QString::fromStdString(result.message));
         };
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton});
-        table_->refresh();
+        startList({EditButton});
     });
-}
-
-TIpCtrlForm::~TIpCtrlForm() {
-    table_.reset();
 }
 
 void TIpCtrlForm::readDone(const QString& result) {
@@ -349,11 +298,8 @@ void TIpCtrlForm::StopButtonClick() {
 }
 
 void TIpCtrlForm::openDialog(TIPCtrlEdtForm::Mode mode) {
-    if (!table_)
-        return;
     dialog_->mode = mode;
-    dialog_->exec();
-    table_->clearSelection();
+    showRowDialog(*dialog_);
     selectionChanged();
 }
 

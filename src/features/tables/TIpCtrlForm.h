@@ -4,21 +4,14 @@
 // goes only after its secondary.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class TTableController;
 class TIpCtrlForm;
 
-class TIPCtrlEdtForm : public QDialog {
+class TIPCtrlEdtForm : public TRowDialog {
     Q_OBJECT
 public:
     enum class Mode { Edit, Add };
@@ -34,17 +27,12 @@ public:
     QComboBox* SecondaryComboBox;
     QComboBox* StateComboBox;
     QComboBox* LinkStateComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
     Mode mode = Mode::Add;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     bool addChecksPass();
@@ -54,26 +42,18 @@ private:
     TIpCtrlForm& list_;
 };
 
-class TIpCtrlForm : public TFeatureForm {
+class TIpCtrlForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TIpCtrlForm(const FeatureContext& context);
-    ~TIpCtrlForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel0; // the first status panel
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* EditButton;
     QPushButton* DeleteButton;
     QPushButton* StopButton;
-    QPushButton* CloseButton;
 
     TIPCtrlEdtForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the IP interface table.
     enum Var {
@@ -92,7 +72,7 @@ public:
     static constexpr int kDesignedHeight = 400;
 
 public slots:
-    void GetButtonClick();
+    void GetButtonClick() override;
     void AddButtonClick();
     void EditButtonClick();
     void DeleteButtonClick();
@@ -103,7 +83,5 @@ private:
     void readDone(const QString& result);
     void selectionChanged();
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TIPCtrlEdtForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -7,14 +7,9 @@
 #include "features/common/TableController.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -40,10 +35,7 @@ const NvSNMPVarDesc kMulticastTable[] = {
 // The dialog
 
 TIpLimitedMulticastEditForm::TIpLimitedMulticastEditForm(TIpLimitedMulticastForm& list)
-    : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("IpLimitedMulticastEditForm"));
-    setModal(true);
-    setMinimumWidth(kDialogWidth);
+    : TRowDialog(&list, "IpLimitedMulticastEditForm", {}, kDialogWidth), list_(list) {
     PortEdit = designed<QLineEdit>("PortEdit", this);
     PortEdit->setEnabled(false);
     HeadEdit = designed<QLineEdit>("HeadEdit", this);
@@ -53,26 +45,13 @@ TIpLimitedMulticastEditForm::TIpLimitedMulticastEditForm(TIpLimitedMulticastForm
     // Never written by Set: only "Set to Default" changes it.
     DeleteStateComboBox = designed<QComboBox>("DeleteStateComboBox", this);
     DeleteStateComboBox->setEnabled(false);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Port Index"), PortEdit);
-    form->addRow(QStringLiteral("Head"), HeadEdit);
-    form->addRow(QStringLiteral("Tail"), TailEdit);
-    form->addRow(QStringLiteral("Access"), AccessComboBox);
-    form->addRow(QStringLiteral("State"), StateComboBox);
-    form->addRow(QStringLiteral("Delete State"), DeleteStateComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TIpLimitedMulticastEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    addField(QStringLiteral("Port Index"), PortEdit);
+    addField(QStringLiteral("Head"), HeadEdit);
+    addField(QStringLiteral("Tail"), TailEdit);
+    addField(QStringLiteral("Access"), AccessComboBox);
+    addField(QStringLiteral("State"), StateComboBox);
+    addField(QStringLiteral("Delete State"), DeleteStateComboBox);
+    layOut();
 }
 
 void TIpLimitedMulticastEditForm::SetButtonClick() {
@@ -106,79 +85,41 @@ void TIpLimitedMulticastEditForm::SetButtonClick() {
 // The list window
 
 TIpLimitedMulticastForm::TIpLimitedMulticastForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("IpLimitedMulticastForm"));
     setWindowTitle(QStringLiteral("IP Limited Multicast Form"));
+    addRefreshButton();
+    EditButton =
+        addButton("EditButton", QStringLiteral("Edit"), &TIpLimitedMulticastForm::EditButtonClick);
+    btnSetDefault = addButton("btnSetDefault", QStringLiteral("Set to Default"),
+                              &TIpLimitedMulticastForm::btnSetDefaultClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    btnSetDefault = designed<QPushButton>("btnSetDefault", QStringLiteral("Set to Default"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, EditButton, btnSetDefault, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TIpLimitedMulticastForm::GetButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TIpLimitedMulticastForm::EditButtonClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             &TIpLimitedMulticastForm::EditButtonClick);
-    connect(btnSetDefault, &QPushButton::clicked, this,
-            &TIpLimitedMulticastForm::btnSetDefaultClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setFailureTarget(Memo1);
     dialog_ = new TIpLimitedMulticastEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kMulticastTable, MVT_UMV, 1);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(PortIndex, "%i", dialog_->PortEdit);
-        binding_->bindEdits(Head, "%s{l16}", dialog_->HeadEdit);
-        binding_->bindEdits(Tail, "%s{l16}", dialog_->TailEdit);
-        binding_->bindComboBox(Access, dialog_->AccessComboBox);
-        binding_->bindComboBox(State, dialog_->StateComboBox);
-        binding_->bindComboBox(DeleteState, dialog_->DeleteStateComboBox);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton, btnSetDefault});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kMulticastTable, 1);
+        b.bindEdits(PortIndex, "%i", dialog_->PortEdit);
+        b.bindEdits(Head, "%s{l16}", dialog_->HeadEdit);
+        b.bindEdits(Tail, "%s{l16}", dialog_->TailEdit);
+        b.bindComboBox(Access, dialog_->AccessComboBox);
+        b.bindComboBox(State, dialog_->StateComboBox);
+        b.bindComboBox(DeleteState, dialog_->DeleteStateComboBox);
+        startList({EditButton, btnSetDefault});
     });
 }
 
-TIpLimitedMulticastForm::~TIpLimitedMulticastForm() {
-    table_.reset();
-}
-
-void TIpLimitedMulticastForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TIpLimitedMulticastForm::EditButtonClick() {
-    if (!table_ || !table_->hasSelection())
-        return;
-    dialog_->setWindowTitle(QStringLiteral("IP Limited Multicast(Edit): ") + context().addressText);
-    dialog_->exec();
-    table_->clearSelection();
+    if (table_ && table_->hasSelection())
+        showRowDialog(*dialog_,
+                      QStringLiteral("IP Limited Multicast(Edit): ") + context().addressText);
 }
 
 void TIpLimitedMulticastForm::btnSetDefaultClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
     // Only the port and "valid" go out; the device puts the rest back itself.
-    table_->writeStatus(DeleteState, "valid");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(DeleteState, "valid");
 }

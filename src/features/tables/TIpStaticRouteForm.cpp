@@ -7,16 +7,13 @@
 #include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
+
+// Wide enough for the caption with the device address.
+constexpr int kDialogWidth = 400;
 
 const NvSNMPVarDesc kRouteTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.2.5.1.1", "Route Destination", SYNTAX_IPADDRESS,
@@ -45,42 +42,22 @@ const QStringList kMasks = {QStringLiteral("255.0.0.0"), QStringLiteral("255.255
 // The dialog
 
 TIpStaticRouteEditForm::TIpStaticRouteEditForm(TIpStaticRouteForm& list)
-    : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("IpStaticRouteEditForm"));
-    setWindowTitle(QStringLiteral("Ip Static Route Edit"));
-    setModal(true);
-    setMinimumWidth(400); // room for the caption with the device address
+    : TRowDialog(&list, "IpStaticRouteEditForm", QStringLiteral("Ip Static Route Edit"),
+                 kDialogWidth),
+      list_(list) {
     DesEdit = designed<QLineEdit>("DesEdit", this);
     MaskEdit = designed<QLineEdit>("MaskEdit", this);
     NextHopEdit = designed<QLineEdit>("NextHopEdit", this);
     MetricEdit = designed<QLineEdit>("MetricEdit", this);
     BakeupComboBox = designed<QComboBox>("BakeupComboBox", this);
     StatusComboBox = designed<QComboBox>("StatusComboBox", this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Destination"), DesEdit);
-    form->addRow(QStringLiteral("Mask"), MaskEdit);
-    form->addRow(QStringLiteral("Bakeup State"), BakeupComboBox);
-    form->addRow(QStringLiteral("Next Hop"), NextHopEdit);
-    form->addRow(QStringLiteral("Metric"), MetricEdit);
-    form->addRow(QStringLiteral("Status"), StatusComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TIpStaticRouteEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TIpStaticRouteEditForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
+    addField(QStringLiteral("Destination"), DesEdit);
+    addField(QStringLiteral("Mask"), MaskEdit);
+    addField(QStringLiteral("Bakeup State"), BakeupComboBox);
+    addField(QStringLiteral("Next Hop"), NextHopEdit);
+    addField(QStringLiteral("Metric"), MetricEdit);
+    addField(QStringLiteral("Status"), StatusComboBox);
+    layOut();
 }
 
 void TIpStaticRouteEditForm::FormActivate() {
@@ -191,68 +168,35 @@ void TIpStaticRouteEditForm::SetButtonClick() {
 // The list window
 
 TIpStaticRouteForm::TIpStaticRouteForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("IpStaticRouteForm"));
     setWindowTitle(QStringLiteral("IP Static Route: ") + context.addressText);
-
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
-    btnDefaultRoute =
-        designed<QPushButton>("btnDefaultRoute", QStringLiteral("Add Default Route"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
+    addRefreshButton();
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &TIpStaticRouteForm::AddButtonClick);
+    btnDefaultRoute = addButton("btnDefaultRoute", QStringLiteral("Add Default Route"),
+                                &TIpStaticRouteForm::btnDefaultRouteClick);
+    EditButton = addButton("EditButton", QStringLiteral("Edit"));
     EditButton->hide();
-    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &TIpStaticRouteForm::DeleteButtonClick);
+    addCloseButton();
+    layOut();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b :
-         {GetButton, AddButton, btnDefaultRoute, EditButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TIpStaticRouteForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TIpStaticRouteForm::AddButtonClick);
-    connect(btnDefaultRoute, &QPushButton::clicked, this,
-            &TIpStaticRouteForm::btnDefaultRouteClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TIpStaticRouteForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-
-    setFailureTarget(Memo1);
     btnDefaultRoute->setEnabled(false);
     dialog_ = new TIpStaticRouteEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kRouteTable, MVT_UMV, 3);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(Destination, "%s{l16}", dialog_->DesEdit);
-        binding_->bindEdits(Mask, "%s{l16}", dialog_->MaskEdit);
-        binding_->bindComboBox(BackupState, dialog_->BakeupComboBox);
-        binding_->bindEdits(NextHop, "%s{l16}", dialog_->NextHopEdit);
-        binding_->bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
-        binding_->bindComboBox(Status, dialog_->StatusComboBox);
-        binding_->setStatusTarget(Memo1);
-        binding_->onGetDone = [this](NvSNMPRequest2Controls*, const NvSNMPError& result) {
+        NvSNMPRequest2Edits& b = bindList(kRouteTable, 3);
+        b.bindEdits(Destination, "%s{l16}", dialog_->DesEdit);
+        b.bindEdits(Mask, "%s{l16}", dialog_->MaskEdit);
+        b.bindComboBox(BackupState, dialog_->BakeupComboBox);
+        b.bindEdits(NextHop, "%s{l16}", dialog_->NextHopEdit);
+        b.bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
+        b.bindComboBox(Status, dialog_->StatusComboBox);
+        b.onGetDone = [this](NvSNMPRequest2Controls*, const NvSNMPError& result) {
             readDone(result.code != 0);
         };
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton, DeleteButton});
-        table_->refresh();
+        startList({EditButton, DeleteButton});
     });
-}
-
-TIpStaticRouteForm::~TIpStaticRouteForm() {
-    table_.reset();
 }
 
 void TIpStaticRouteForm::readDone(bool failed) {
@@ -264,20 +208,11 @@ void TIpStaticRouteForm::readDone(bool failed) {
     btnDefaultRoute->setEnabled(!listed);
 }
 
-void TIpStaticRouteForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TIpStaticRouteForm::openDialog(TIpStaticRouteEditForm::Mode mode) {
-    if (!table_)
-        return;
     dialog_->mode = mode;
-    dialog_->setWindowTitle(windowTitle() + (mode == TIpStaticRouteEditForm::Mode::AddDefaultRoute
+    showRowDialog(*dialog_, windowTitle() + (mode == TIpStaticRouteEditForm::Mode::AddDefaultRoute
                                                  ? QStringLiteral(" (Add Default Route)")
                                                  : QStringLiteral(" (Add)")));
-    dialog_->exec();
-    table_->clearSelection();
 }
 
 void TIpStaticRouteForm::AddButtonClick() {
@@ -289,8 +224,6 @@ void TIpStaticRouteForm::btnDefaultRouteClick() {
 }
 
 void TIpStaticRouteForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(Status, "invalid");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(Status, "invalid");
 }

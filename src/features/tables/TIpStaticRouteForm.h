@@ -3,21 +3,14 @@
 // listed) and deleted by writing their status "invalid".
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TIpStaticRouteForm;
 
-class TIpStaticRouteEditForm : public QDialog {
+class TIpStaticRouteEditForm : public TRowDialog {
     Q_OBJECT
 public:
     enum class Mode { Edit, Add, AddDefaultRoute };
@@ -30,17 +23,12 @@ public:
     QLineEdit* NextHopEdit;
     QLineEdit* MetricEdit;
     QComboBox* StatusComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
     Mode mode = Mode::Add;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     // The checks in their order; false after showing the first failure.
@@ -49,25 +37,17 @@ private:
     TIpStaticRouteForm& list_;
 };
 
-class TIpStaticRouteForm : public TFeatureForm {
+class TIpStaticRouteForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TIpStaticRouteForm(const FeatureContext& context);
-    ~TIpStaticRouteForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* btnDefaultRoute;
     QPushButton* EditButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     TIpStaticRouteEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the route table.
     enum Var { Destination, Mask, BackupState, NextHop, Metric, Status };
@@ -76,7 +56,6 @@ public:
     static constexpr int kDesignedHeight = 420;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void btnDefaultRouteClick();
     void DeleteButtonClick();
@@ -85,7 +64,5 @@ private:
     void openDialog(TIpStaticRouteEditForm::Mode mode);
     void readDone(bool failed);
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TIpStaticRouteEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

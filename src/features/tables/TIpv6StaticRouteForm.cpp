@@ -4,17 +4,10 @@
 #include "binding/NvSNMPRequest2Edits.h"
 #include "binding/OptionLists.h"
 #include "features/common/TableController.h"
-#include "platform/Platform.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -39,42 +32,23 @@ const QString kZeros(32, QLatin1Char('0'));
 // The dialog
 
 TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm& list)
-    : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("Ipv6StaticRouteEditForm"));
-    setWindowTitle(QStringLiteral("IPV6 Static Route"));
-    setModal(true);
+    : TRowDialog(&list, "Ipv6StaticRouteEditForm", QStringLiteral("IPV6 Static Route")),
+      list_(list) {
     DesEdit = designed<QLineEdit>("DesEdit", this);
     MaskEdit = designed<QLineEdit>("MaskEdit", this);
     NextHopEdit = designed<QLineEdit>("NextHopEdit", this);
     MetricEdit = designed<QLineEdit>("MetricEdit", this);
     StatusComboBox = designed<QComboBox>("StatusComboBox", this);
-    SetButton = designed<QPushButton>("SetButton", "Set", this);
-    CloseButton = designed<QPushButton>("CloseButton", "Close", this);
     // Room for 32 digits.
     for (QLineEdit* e : {DesEdit, MaskEdit, NextHopEdit})
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('F'))));
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Destination"), DesEdit);
-    form->addRow(QStringLiteral("Mask"), MaskEdit);
-    form->addRow(QStringLiteral("Next Hop"), NextHopEdit);
-    form->addRow(QStringLiteral("Metric"), MetricEdit);
-    form->addRow(QStringLiteral("Status"), StatusComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TIpv6StaticRouteEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TIpv6StaticRouteEditForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
+    addField(QStringLiteral("Destination"), DesEdit);
+    addField(QStringLiteral("Mask"), MaskEdit);
+    addField(QStringLiteral("Next Hop"), NextHopEdit);
+    addField(QStringLiteral("Metric"), MetricEdit);
+    addField(QStringLiteral("Status"), StatusComboBox);
+    layOut();
 }
 
 void TIpv6StaticRouteEditForm::FormActivate() {
@@ -122,13 +96,7 @@ bool TIpv6StaticRouteEditForm::checksPass() {
                        },
                        "Metric should between 1-65535", MetricEdit},
                   });
-    if (const auto* failed = nvcheck::firstFailure(checks)) {
-        platform().message(this, QString::fromStdString(failed->message));
-        if (failed->focus->isEnabled())
-            failed->focus->setFocus();
-        return false;
-    }
-    return true;
+    return passChecks(this, checks);
 }
 
 void TIpv6StaticRouteEditForm::SetButtonClick() {
@@ -147,77 +115,38 @@ void TIpv6StaticRouteEditForm::SetButtonClick() {
 // The list window
 
 TIpv6StaticRouteForm::TIpv6StaticRouteForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("Ipv6StaticRouteForm"));
     setWindowTitle(QStringLiteral("Ipv6 Static Route"));
+    addRefreshButton();
+    AddButton =
+        addButton("AddButton", QStringLiteral("Add"), &TIpv6StaticRouteForm::AddButtonClick);
+    btnDefaultRoute = addButton("btnDefaultRoute", QStringLiteral("Add Default"),
+                                &TIpv6StaticRouteForm::btnDefaultRouteClick);
+    DeleteButton = addButton("DeleteButton", QStringLiteral("Delete"),
+                             &TIpv6StaticRouteForm::DeleteButtonClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", "Refresh", this);
-    AddButton = designed<QPushButton>("AddButton", "Add", this);
-    btnDefaultRoute = designed<QPushButton>("btnDefaultRoute", "Add Default", this);
-    DeleteButton = designed<QPushButton>("DeleteButton", "Delete", this);
-    CloseButton = designed<QPushButton>("CloseButton", "Close", this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, AddButton, btnDefaultRoute, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TIpv6StaticRouteForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TIpv6StaticRouteForm::AddButtonClick);
-    connect(btnDefaultRoute, &QPushButton::clicked, this,
-            &TIpv6StaticRouteForm::btnDefaultRouteClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TIpv6StaticRouteForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-
-    setFailureTarget(Memo1);
     dialog_ = new TIpv6StaticRouteEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kRouteTable, MVT_UMV, 3);
-        binding_->asynchronous = false;
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(Destination, "%s{l32}", dialog_->DesEdit);
-        binding_->bindEdits(Mask, "%s{l32}", dialog_->MaskEdit);
-        binding_->bindEdits(NextHop, "%s{l32}", dialog_->NextHopEdit);
-        binding_->bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
-        binding_->bindComboBox(Status, dialog_->StatusComboBox);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({DeleteButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kRouteTable, 3);
+        b.asynchronous = false;
+        b.bindEdits(Destination, "%s{l32}", dialog_->DesEdit);
+        b.bindEdits(Mask, "%s{l32}", dialog_->MaskEdit);
+        b.bindEdits(NextHop, "%s{l32}", dialog_->NextHopEdit);
+        b.bindEdits(Metric, "%i{n1x65535l5}", dialog_->MetricEdit);
+        b.bindComboBox(Status, dialog_->StatusComboBox);
+        startList({DeleteButton});
     });
 }
 
-TIpv6StaticRouteForm::~TIpv6StaticRouteForm() {
-    table_.reset();
-}
-
-void TIpv6StaticRouteForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TIpv6StaticRouteForm::openDialog(TIpv6StaticRouteEditForm::Mode mode) {
-    if (!table_)
-        return;
     dialog_->mode = mode;
-    dialog_->setWindowTitle((mode == TIpv6StaticRouteEditForm::Mode::AddDefault
+    showRowDialog(*dialog_, (mode == TIpv6StaticRouteEditForm::Mode::AddDefault
                                  ? QStringLiteral("IPV6 Static Route(Add default): ")
                                  : QStringLiteral("IPV6 Static Route(Add): ")) +
-                            context().addressText);
-    dialog_->exec();
-    table_->clearSelection();
+                                context().addressText);
 }
 
 void TIpv6StaticRouteForm::AddButtonClick() {
@@ -229,8 +158,6 @@ void TIpv6StaticRouteForm::btnDefaultRouteClick() {
 }
 
 void TIpv6StaticRouteForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(Status, "invalid");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(Status, "invalid");
 }

@@ -4,21 +4,14 @@
 // typed as 32 hexadecimal digits.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TIpv6StaticRouteForm;
 
-class TIpv6StaticRouteEditForm : public QDialog {
+class TIpv6StaticRouteEditForm : public TRowDialog {
     Q_OBJECT
 public:
     enum class Mode { Add, AddDefault };
@@ -30,17 +23,12 @@ public:
     QLineEdit* NextHopEdit;
     QLineEdit* MetricEdit;
     QComboBox* StatusComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
     Mode mode = Mode::Add;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     // The checks in their order; false after showing the first failure.
@@ -49,24 +37,16 @@ private:
     TIpv6StaticRouteForm& list_;
 };
 
-class TIpv6StaticRouteForm : public TFeatureForm {
+class TIpv6StaticRouteForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TIpv6StaticRouteForm(const FeatureContext& context);
-    ~TIpv6StaticRouteForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* btnDefaultRoute;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
 
     TIpv6StaticRouteEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the route table.
     enum Var { Destination, Mask, NextHop, Metric, Status };
@@ -75,7 +55,6 @@ public:
     static constexpr int kDesignedHeight = 420;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void btnDefaultRouteClick();
     void DeleteButtonClick();
@@ -83,7 +62,5 @@ public slots:
 private:
     void openDialog(TIpv6StaticRouteEditForm::Mode mode);
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TIpv6StaticRouteEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -6,13 +6,9 @@
 #include "features/common/TableController.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,29 +29,13 @@ const NvSNMPVarDesc kConfigControlTable[] = {
 // The dialog
 
 TMultiConfigControlEditForm::TMultiConfigControlEditForm(TMultipleConfigControlForm& list)
-    : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("MultiConfigControlEditForm"));
-    setModal(true);
-    setMinimumWidth(kDialogWidth);
+    : TRowDialog(&list, "MultiConfigControlEditForm", {}, kDialogWidth), list_(list) {
     IDComboBox = designed<QComboBox>("IDComboBox", this);
     IDComboBox->setEnabled(false);
     ActionComboBox = designed<QComboBox>("ActionComboBox", this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Config Control ID"), IDComboBox);
-    form->addRow(QStringLiteral("Config Action"), ActionComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TMultiConfigControlEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    addField(QStringLiteral("Config Control ID"), IDComboBox);
+    addField(QStringLiteral("Config Action"), ActionComboBox);
+    layOut();
 }
 
 void TMultiConfigControlEditForm::SetButtonClick() {
@@ -81,65 +61,29 @@ void TMultiConfigControlEditForm::SetButtonClick() {
 // The list window
 
 TMultipleConfigControlForm::TMultipleConfigControlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("MultipleConfigControlForm"));
     setWindowTitle(QStringLiteral("Multiple Config Control"));
+    addRefreshButton();
+    EditButton = addButton("EditButton", QStringLiteral("Edit"),
+                           &TMultipleConfigControlForm::EditButtonClick);
+    addCloseButton();
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, EditButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TMultipleConfigControlForm::GetButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TMultipleConfigControlForm::EditButtonClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
             &TMultipleConfigControlForm::EditButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    setFailureTarget(Memo1);
     dialog_ = new TMultiConfigControlEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kConfigControlTable, MVT_UMV, 1);
-        binding_->request.timeout = kRequestTimeout;
-        binding_->attachListView(ListView1, false);
-        binding_->bindComboBox(ConfigId, dialog_->IDComboBox);
-        binding_->bindComboBox(ConfigAction, dialog_->ActionComboBox);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kConfigControlTable, 1);
+        b.request.timeout = kRequestTimeout;
+        b.bindComboBox(ConfigId, dialog_->IDComboBox);
+        b.bindComboBox(ConfigAction, dialog_->ActionComboBox);
+        startList({EditButton});
     });
 }
 
-TMultipleConfigControlForm::~TMultipleConfigControlForm() {
-    table_.reset();
-}
-
-void TMultipleConfigControlForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TMultipleConfigControlForm::EditButtonClick() {
-    if (!table_ || !table_->hasSelection())
-        return;
-    dialog_->setWindowTitle(windowTitle() + QStringLiteral(" (Edit)"));
-    dialog_->exec();
-    table_->clearSelection();
+    if (table_ && table_->hasSelection())
+        showRowDialog(*dialog_, windowTitle() + QStringLiteral(" (Edit)"));
 }

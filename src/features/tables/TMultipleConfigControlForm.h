@@ -3,52 +3,35 @@
 // Making a slot active takes the device a while, shown by a progress window.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TMultipleConfigControlForm;
 
-class TMultiConfigControlEditForm : public QDialog {
+class TMultiConfigControlEditForm : public TRowDialog {
     Q_OBJECT
 public:
     explicit TMultiConfigControlEditForm(TMultipleConfigControlForm& list);
 
     QComboBox* IDComboBox;
     QComboBox* ActionComboBox;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
 public slots:
-    void SetButtonClick();
+    void SetButtonClick() override;
 
 private:
     TMultipleConfigControlForm& list_;
 };
 
-class TMultipleConfigControlForm : public TFeatureForm {
+class TMultipleConfigControlForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TMultipleConfigControlForm(const FeatureContext& context);
-    ~TMultipleConfigControlForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* EditButton;
-    QPushButton* CloseButton;
 
     TMultiConfigControlEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the configuration control table.
     enum Var { ConfigId, ConfigAction };
@@ -63,11 +46,8 @@ public:
     static constexpr int kDesignedHeight = 320;
 
 public slots:
-    void GetButtonClick();
     void EditButtonClick();
 
 private:
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TMultiConfigControlEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -14,11 +14,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -82,17 +79,9 @@ const MetricBound kMetricBounds[] = {
 } // namespace
 
 TRouteRedistributForm::TRouteRedistributForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("RouteRedistributForm"));
     setWindowTitle(QStringLiteral("Route Redistribution Table"));
-
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
     ComboBox1 = designed<QComboBox>("ComboBox1", this);
     ComboBox2 = designed<QComboBox>("ComboBox2", this);
     TypeGroupBox = designed<QGroupBox>("TypeGroupBox", QStringLiteral("Type"), this);
@@ -109,11 +98,14 @@ TRouteRedistributForm::TRouteRedistributForm(const FeatureContext& context)
     MetricEdit = designed<QLineEdit>("MetricEdit", this);
     MetricRangeLabel = designed<QLabel>("MetricRangeLabel", this);
     StatusComboBox = designed<QComboBox>("StatusComboBox", this);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
+    addRefreshButton();
+    AddButton =
+        addButton("AddButton", QStringLiteral("Add"), &TRouteRedistributForm::AddButtonClick);
+    SetButton =
+        addButton("SetButton", QStringLiteral("Set"), &TRouteRedistributForm::SetButtonClick);
+    DeleteButton = addButton("DeleteButton", QStringLiteral("Delete"),
+                             &TRouteRedistributForm::DeleteButtonClick);
+    addCloseButton();
 
     auto* metric = new QHBoxLayout;
     metric->addWidget(MetricEdit);
@@ -124,33 +116,15 @@ TRouteRedistributForm::TRouteRedistributForm(const FeatureContext& context)
     fields->addRow(TypeGroupBox);
     fields->addRow(QStringLiteral("Metric"), metric);
     fields->addRow(QStringLiteral("Row Status"), StatusComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, AddButton, SetButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addLayout(fields);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
+    layOut(fields);
 
-    connect(GetButton, &QPushButton::clicked, this, &TRouteRedistributForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TRouteRedistributForm::AddButtonClick);
-    connect(SetButton, &QPushButton::clicked, this, &TRouteRedistributForm::SetButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TRouteRedistributForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-
-    setFailureTarget(Memo1);
     guarded([this] {
-        binding_ = &addBinding(kRedistributionTable, MVT_UMV, 2);
-        binding_->attachListView(ListView1, false);
-        binding_->bindComboBox(SourceProtocol, ComboBox1);
-        binding_->bindComboBox(DestinationProtocol, ComboBox2);
-        binding_->bindComboBox(Type, TypeComboBox);
-        binding_->bindEdits(Metric, "%i", MetricEdit);
-        binding_->bindComboBox(RowStatus, StatusComboBox);
-        binding_->setStatusTarget(Memo1);
+        NvSNMPRequest2Edits& b = bindList(kRedistributionTable, 2);
+        b.bindComboBox(SourceProtocol, ComboBox1);
+        b.bindComboBox(DestinationProtocol, ComboBox2);
+        b.bindComboBox(Type, TypeComboBox);
+        b.bindEdits(Metric, "%i", MetricEdit);
+        b.bindComboBox(RowStatus, StatusComboBox);
         // The protocols name the row: never leave them without a choice.
         ComboBox1->setCurrentIndex(0);
         ComboBox2->setCurrentIndex(0);
@@ -177,14 +151,8 @@ TRouteRedistributForm::TRouteRedistributForm(const FeatureContext& context)
         connect(ComboBox2, &QComboBox::currentIndexChanged, this,
                 &TRouteRedistributForm::applyTypeRules);
 
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({SetButton, DeleteButton});
-        table_->refresh();
+        startList({SetButton, DeleteButton});
     });
-}
-
-TRouteRedistributForm::~TRouteRedistributForm() {
-    table_.reset();
 }
 
 void TRouteRedistributForm::applyTypeRules() {
@@ -229,11 +197,6 @@ bool TRouteRedistributForm::writeRow(bool adding) {
     return written;
 }
 
-void TRouteRedistributForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TRouteRedistributForm::AddButtonClick() {
     if (!table_ || !metricInBounds() || !table_->requireIdle())
         return;
@@ -247,8 +210,6 @@ void TRouteRedistributForm::SetButtonClick() {
 }
 
 void TRouteRedistributForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(RowStatus, "destroy");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(RowStatus, "destroy");
 }

@@ -4,32 +4,21 @@
 // the two protocol boxes.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
 
 #include <array>
-#include <memory>
 
-class NvSNMPRequest2Edits;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTreeWidget;
-class TTableController;
 
-class TRouteRedistributForm : public TFeatureForm {
+class TRouteRedistributForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TRouteRedistributForm(const FeatureContext& context);
-    ~TRouteRedistributForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
     QComboBox* ComboBox1; // source protocol
     QComboBox* ComboBox2; // destination protocol
     QGroupBox* TypeGroupBox;
@@ -40,14 +29,9 @@ public:
     QLineEdit* MetricEdit;
     QLabel* MetricRangeLabel;
     QComboBox* StatusComboBox;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* SetButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
-
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the redistribution table.
     enum Var { SourceProtocol, DestinationProtocol, Type, Metric, RowStatus };
@@ -56,7 +40,6 @@ public:
     static constexpr int kDesignedHeight = 500;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void SetButtonClick();
     void DeleteButtonClick();
@@ -70,7 +53,5 @@ private:
     // The fields' row, without the variables of empty fields.
     bool writeRow(bool adding);
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     QButtonGroup* typeButtons_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -7,16 +7,15 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
+
+// Wide enough for the caption with the device address.
+constexpr int kDialogWidth = 360;
 
 const NvSNMPVarDesc kLogServerTable[] = {
     {"1.3.6.1.4.1.99321.12.12.2.1.1", "Index", SYNTAX_INTEGER, ACCESS_NOTACCESS,
@@ -55,11 +54,9 @@ bool portAllowed(const QString& port) {
 // ---------------------------------------------------------------------------
 // The dialog
 
-TLogHostEditForm::TLogHostEditForm(TSystemLogHostForm& list) : QDialog(&list), list_(list) {
-    setObjectName(QStringLiteral("LogHostEditForm"));
-    setWindowTitle(QStringLiteral("Log Host Edit"));
-    setModal(true);
-    setMinimumWidth(360); // room for the caption with the device address
+TLogHostEditForm::TLogHostEditForm(TSystemLogHostForm& list)
+    : TRowDialog(&list, "LogHostEditForm", QStringLiteral("Log Host Edit"), kDialogWidth),
+      list_(list) {
     cbxIndex = designed<QComboBox>("cbxIndex", this);
     IPAddrEdit = designed<QLineEdit>("IPAddrEdit", this);
     FacComboBox = designed<QComboBox>("FacComboBox", this);
@@ -70,33 +67,14 @@ TLogHostEditForm::TLogHostEditForm(TSystemLogHostForm& list) : QDialog(&list), l
     Memo1 = designed<QPlainTextEdit>("Memo1", this);
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(60);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Server Index"), cbxIndex);
-    form->addRow(QStringLiteral("Server Facility"), FacComboBox);
-    form->addRow(QStringLiteral("Server Severity"), SevComboBox);
-    form->addRow(QStringLiteral("Server UDP Port"), PortEdit);
-    form->addRow(QStringLiteral("Server IP Address"), IPAddrEdit);
-    form->addRow(QStringLiteral("Server State"), StateComboBox);
-    form->addRow(QStringLiteral("Server Row Status"), RowComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(SetButton, &QPushButton::clicked, this, &TLogHostEditForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TLogHostEditForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
+    addField(QStringLiteral("Server Index"), cbxIndex);
+    addField(QStringLiteral("Server Facility"), FacComboBox);
+    addField(QStringLiteral("Server Severity"), SevComboBox);
+    addField(QStringLiteral("Server UDP Port"), PortEdit);
+    addField(QStringLiteral("Server IP Address"), IPAddrEdit);
+    addField(QStringLiteral("Server State"), StateComboBox);
+    addField(QStringLiteral("Server Row Status"), RowComboBox);
+    layOut(QStringLiteral("Set"), Memo1);
 }
 
 void TLogHostEditForm::FormActivate() {
@@ -216,59 +194,31 @@ void TLogHostEditForm::SetButtonClick() {
 // The list window
 
 TSystemLogHostForm::TSystemLogHostForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::Memo) {
     setObjectName(QStringLiteral("SystemLogHostForm"));
     FormActivate();
+    addRefreshButton();
+    EditButton =
+        addButton("EditButton", QStringLiteral("Edit"), &TSystemLogHostForm::EditButtonClick);
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &TSystemLogHostForm::AddButtonClick);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &TSystemLogHostForm::DeleteButtonClick);
+    layOut();
 
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
-    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, EditButton, AddButton, DeleteButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addWidget(Memo1);
-    top->addLayout(buttons);
-
-    connect(GetButton, &QPushButton::clicked, this, &TSystemLogHostForm::GetButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TSystemLogHostForm::EditButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TSystemLogHostForm::AddButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TSystemLogHostForm::DeleteButtonClick);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &TSystemLogHostForm::EditButtonClick);
 
-    setFailureTarget(Memo1);
     dialog_ = new TLogHostEditForm(*this);
     guarded([this] {
-        binding_ = &addBinding(kLogServerTable, MVT_UMV, 1);
-        binding_->attachListView(ListView1, false);
-        binding_->bindComboBox(Index, dialog_->cbxIndex);
-        binding_->bindEdits(IpAddress, "%s{l16}", dialog_->IPAddrEdit);
-        binding_->bindComboBox(Facility, dialog_->FacComboBox);
-        binding_->bindComboBox(Severity, dialog_->SevComboBox);
-        binding_->bindEdits(UdpPort, "%i{l5}", dialog_->PortEdit);
-        binding_->bindComboBox(State, dialog_->StateComboBox);
-        binding_->bindComboBox(RowStatus, dialog_->RowComboBox);
-        binding_->setStatusTarget(Memo1);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton, DeleteButton});
-        table_->refresh();
+        NvSNMPRequest2Edits& b = bindList(kLogServerTable, 1);
+        b.bindComboBox(Index, dialog_->cbxIndex);
+        b.bindEdits(IpAddress, "%s{l16}", dialog_->IPAddrEdit);
+        b.bindComboBox(Facility, dialog_->FacComboBox);
+        b.bindComboBox(Severity, dialog_->SevComboBox);
+        b.bindEdits(UdpPort, "%i{l5}", dialog_->PortEdit);
+        b.bindComboBox(State, dialog_->StateComboBox);
+        b.bindComboBox(RowStatus, dialog_->RowComboBox);
+        startList({EditButton, DeleteButton});
     });
-}
-
-TSystemLogHostForm::~TSystemLogHostForm() {
-    table_.reset();
 }
 
 bool TSystemLogHostForm::event(QEvent* event) {
@@ -281,17 +231,9 @@ void TSystemLogHostForm::FormActivate() {
     setWindowTitle(QStringLiteral("System Log Host: ") + context().addressText);
 }
 
-void TSystemLogHostForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TSystemLogHostForm::openDialog(TLogHostEditForm::Mode mode) {
-    if (!table_)
-        return;
     dialog_->mode = mode;
-    dialog_->exec();
-    table_->clearSelection();
+    showRowDialog(*dialog_);
 }
 
 void TSystemLogHostForm::EditButtonClick() {
@@ -304,8 +246,6 @@ void TSystemLogHostForm::AddButtonClick() {
 }
 
 void TSystemLogHostForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(RowStatus, "destroy");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(RowStatus, "destroy");
 }

@@ -2,21 +2,14 @@
 // listed, added and edited through a dialog, deleted by RowStatus "destroy".
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
+#include "features/common/RowDialog.h"
 
-#include <memory>
-
-class NvSNMPRequest2Edits;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTreeWidget;
-class TTableController;
 class TSystemLogHostForm;
 
-class TLogHostEditForm : public QDialog {
+class TLogHostEditForm : public TRowDialog {
     Q_OBJECT
 public:
     enum class Mode { Edit, Add };
@@ -31,17 +24,12 @@ public:
     QComboBox* StateComboBox;
     QComboBox* RowComboBox;
     QPlainTextEdit* Memo1;
-    QPushButton* SetButton;
-    QPushButton* CloseButton;
 
     Mode mode = Mode::Add;
 
 public slots:
-    void FormActivate();
-    void SetButtonClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
+    void SetButtonClick() override;
 
 private:
     bool addChecksPass();
@@ -50,23 +38,17 @@ private:
     TSystemLogHostForm& list_;
 };
 
-class TSystemLogHostForm : public TFeatureForm {
+// No Close button: the window closes from its frame.
+class TSystemLogHostForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TSystemLogHostForm(const FeatureContext& context);
-    ~TSystemLogHostForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
-    QPlainTextEdit* Memo1;
-    QPushButton* GetButton;
     QPushButton* EditButton;
     QPushButton* AddButton;
     QPushButton* DeleteButton;
 
     TLogHostEditForm* dialog() const { return dialog_; }
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
 
     // Variables of the log server table.
     enum Var { Index, IpAddress, Facility, Severity, UdpPort, State, RowStatus };
@@ -75,7 +57,6 @@ public:
     static constexpr int kDesignedHeight = 380;
 
 public slots:
-    void GetButtonClick();
     void EditButtonClick();
     void AddButtonClick();
     void DeleteButtonClick();
@@ -87,7 +68,5 @@ private:
     void openDialog(TLogHostEditForm::Mode mode);
     void FormActivate();
 
-    NvSNMPRequest2Edits* binding_ = nullptr;
     TLogHostEditForm* dialog_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };

@@ -10,12 +10,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -36,14 +33,10 @@ const NvSNMPVarDesc kTimeRangeTable[] = {
 } // namespace
 
 TTimeRangeForm::TTimeRangeForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TListFeatureForm(context, kDesignedWidth, kDesignedHeight, Messages::StatusBar) {
     setObjectName(QStringLiteral("TimeRangeForm"));
     setWindowTitle(QStringLiteral("Time Range Form"));
-
-    ListView1 = designed<QTreeWidget>("ListView1", this);
-    StaticText1 = designed<QLabel>("StaticText1", this);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setMinimumWidth(48);
+    StatusPanel = addStatusPanel(nullptr);
     NameEdit = designed<QLineEdit>("NameEdit", this);
     MondayCheckBox = designed<QCheckBox>("MondayCheckBox", QStringLiteral("Monday"), this);
     TuesdayCheckBox = designed<QCheckBox>("TuesdayCheckBox", QStringLiteral("Tuesday"), this);
@@ -59,15 +52,12 @@ TTimeRangeForm::TTimeRangeForm(const FeatureContext& context)
     EndTimeEdit = designed<QLineEdit>("EndTimeEdit", this);
     EndTimeEdit->setPlaceholderText(QStringLiteral("hh:mm:ss"));
     StatusComboBox = designed<QComboBox>("StatusComboBox", this);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    AddButton = designed<QPushButton>("AddButton", QStringLiteral("Add"), this);
-    EditButton = designed<QPushButton>("EditButton", QStringLiteral("Edit"), this);
-    DeleteButton = designed<QPushButton>("DeleteButton", QStringLiteral("Delete"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
+    addRefreshButton();
+    AddButton = addButton("AddButton", QStringLiteral("Add"), &TTimeRangeForm::AddButtonClick);
+    EditButton = addButton("EditButton", QStringLiteral("Edit"), &TTimeRangeForm::EditButtonClick);
+    DeleteButton =
+        addButton("DeleteButton", QStringLiteral("Delete"), &TTimeRangeForm::DeleteButtonClick);
+    addCloseButton();
 
     auto* days = new QHBoxLayout;
     for (QCheckBox* box : weekdays())
@@ -80,44 +70,24 @@ TTimeRangeForm::TTimeRangeForm(const FeatureContext& context)
     fields->addRow(QStringLiteral("Time Range Start Time"), StartTimeEdit);
     fields->addRow(QStringLiteral("Time Range End Time"), EndTimeEdit);
     fields->addRow(QStringLiteral("Time Range Status"), StatusComboBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(StaticText1);
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, AddButton, EditButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(ListView1, 1);
-    top->addLayout(fields);
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
+    layOut(fields);
 
-    connect(GetButton, &QPushButton::clicked, this, &TTimeRangeForm::GetButtonClick);
-    connect(AddButton, &QPushButton::clicked, this, &TTimeRangeForm::AddButtonClick);
-    connect(EditButton, &QPushButton::clicked, this, &TTimeRangeForm::EditButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &TTimeRangeForm::DeleteButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-
-    setFailureTarget(StatusPanel);
     guarded([this] {
-        binding_ = &addBinding(kTimeRangeTable, MVT_UMV, 1);
-        binding_->attachListView(ListView1, false);
-        binding_->bindEdits(Name, "%s", NameEdit);
-        binding_->bindCheckBoxes(Days, "0,1,2,3,4,5,6,7", MondayCheckBox, TuesdayCheckBox,
-                                 WednesdayCheckBox, ThursdayCheckBox, FridayCheckBox,
-                                 SaturdayCheckBox, SundayCheckBox, NoneCheckBox);
-        binding_->bindEdits(StartTime, "%s", StartTimeEdit);
-        binding_->bindEdits(EndTime, "%s", EndTimeEdit);
-        binding_->bindComboBox(Status, StatusComboBox);
-        binding_->setStatusTarget(StatusPanel);
-        table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
-        table_->setRowButtons({EditButton, DeleteButton});
+        NvSNMPRequest2Edits& b = bindList(kTimeRangeTable, 1);
+        b.bindEdits(Name, "%s", NameEdit);
+        b.bindCheckBoxes(Days, "0,1,2,3,4,5,6,7", MondayCheckBox, TuesdayCheckBox,
+                         WednesdayCheckBox, ThursdayCheckBox, FridayCheckBox, SaturdayCheckBox,
+                         SundayCheckBox, NoneCheckBox);
+        b.bindEdits(StartTime, "%s", StartTimeEdit);
+        b.bindEdits(EndTime, "%s", EndTimeEdit);
+        b.bindComboBox(Status, StatusComboBox);
+        startList({EditButton, DeleteButton});
         connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
                 &TTimeRangeForm::selectionChanged);
         // A read empties the list without a selection signal.
         connect(ListView1->model(), &QAbstractItemModel::modelReset, this,
                 &TTimeRangeForm::selectionChanged);
         selectionChanged();
-        table_->refresh();
     });
 }
 
@@ -125,7 +95,6 @@ TTimeRangeForm::~TTimeRangeForm() {
     // The list empties itself as it goes.
     disconnect(ListView1->model(), nullptr, this, nullptr);
     disconnect(ListView1, nullptr, this, nullptr);
-    table_.reset();
 }
 
 std::vector<QCheckBox*> TTimeRangeForm::weekdays() const {
@@ -179,11 +148,6 @@ bool TTimeRangeForm::checksPass(bool adding) {
     return passChecks(this, checks);
 }
 
-void TTimeRangeForm::GetButtonClick() {
-    if (table_)
-        table_->refresh();
-}
-
 void TTimeRangeForm::AddButtonClick() {
     if (!table_ || !checksPass(true) || !table_->requireIdle())
         return;
@@ -202,8 +166,6 @@ void TTimeRangeForm::EditButtonClick() {
 }
 
 void TTimeRangeForm::DeleteButtonClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
-        return;
-    table_->writeStatus(Status, "destroy");
-    table_->clearSelection();
+    if (table_)
+        table_->writeSelectedStatus(Status, "destroy");
 }

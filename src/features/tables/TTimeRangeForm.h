@@ -2,29 +2,20 @@
 // time) that access rules refer to, edited in the fields under the list.
 #pragma once
 
-#include "features/common/FeatureForm.h"
+#include "features/common/ListFeatureForm.h"
 
-#include <memory>
 #include <vector>
 
-class NvSNMPRequest2Edits;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QStatusBar;
-class QTreeWidget;
-class TTableController;
 
-class TTimeRangeForm : public TFeatureForm {
+class TTimeRangeForm : public TListFeatureForm {
     Q_OBJECT
 public:
     explicit TTimeRangeForm(const FeatureContext& context);
     ~TTimeRangeForm() override;
 
-    QTreeWidget* ListView1;
-    QLabel* StaticText1;
     QLineEdit* NameEdit;
     // Bits 0 to 7 of the day map: Monday ... Sunday, and a hidden "None".
     QCheckBox* MondayCheckBox;
@@ -38,16 +29,10 @@ public:
     QLineEdit* StartTimeEdit;
     QLineEdit* EndTimeEdit;
     QComboBox* StatusComboBox;
-    QPushButton* GetButton;
     QPushButton* AddButton;
     QPushButton* EditButton;
     QPushButton* DeleteButton;
-    QPushButton* CloseButton;
-    QStatusBar* StatusBar1;
-    QLabel* StatusPanel; // the first panel, status target
-
-    NvSNMPRequest2Edits& binding() { return *binding_; }
-    TTableController& table() { return *table_; }
+    QLabel* StatusPanel; // the first panel of StatusBar1, status target
 
     // Variables of the time range table.
     enum Var { Name, Days, StartTime, EndTime, Status };
@@ -56,7 +41,6 @@ public:
     static constexpr int kDesignedHeight = 460;
 
 public slots:
-    void GetButtonClick();
     void AddButtonClick();
     void EditButtonClick();
     void DeleteButtonClick();
@@ -68,7 +52,4 @@ private:
     bool checksPass(bool adding);
     void selectionChanged();
     void clearFields();
-
-    NvSNMPRequest2Edits* binding_ = nullptr;
-    std::unique_ptr<TTableController> table_;
 };
