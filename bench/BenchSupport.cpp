@@ -135,17 +135,25 @@ Sample timedCommand(const std::vector<std::string>& argv, const std::vector<std:
     return {ms(elapsed), cpu};
 }
 
-std::vector<std::string> snmptableCommand(int port) {
-    return {"snmptable",
-            "-v2c",
-            "-c",
-            "tansel",
-            "-CB",
-            "-CH",
-            "-Cf",
-            "\t",
-            "127.0.0.1:" + std::to_string(port),
-            "KX-BENCH-MIB::kxEntryTable"};
+std::vector<std::string> snmptableCommand(int port, const std::vector<std::string>& mode) {
+    std::vector<std::string> argv = {"snmptable", "-v2c", "-c", "tansel"};
+    argv.insert(argv.end(), mode.begin(), mode.end());
+    for (const char* a : {"-CH", "-Cf", "\t"})
+        argv.push_back(a);
+    argv.push_back("127.0.0.1:" + std::to_string(port));
+    argv.push_back("KX-BENCH-MIB::kxEntryTable");
+    return argv;
+}
+
+long agentRequests() {
+    static const NvSNMPVarDesc inPkts[] = {
+        {"1.3.6.1.2.1.11.1", "snmpInPkts", SYNTAX_COUNTER, ACCESS_READONLY},
+        {nullptr, nullptr, 0, 0},
+    };
+    NvSNMPRequest r;
+    r.varList.assign(NvSNMPVarList(inPkts, SVT_SV, 0));
+    r.getStep(true);
+    return std::stol(r.varList.item(0).value);
 }
 
 std::vector<std::string> toolEnvironment(const std::filesystem::path& stateDir) {

@@ -54,13 +54,18 @@ private:
 // session's agent. With `stallMs`, a stall probe runs beside it.
 Sample requestWalk(double* stallMs = nullptr);
 
+// Requests the session's agent has received so far (its snmpInPkts), the
+// reading's own request included.
+long agentRequests();
+
 // Runs a command that prints one line per row; exits the benchmark when it
 // fails or prints another number of rows.
 Sample timedCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 
-// snmptable -CB over SNMPv2c (GETNEXT with every column per request), and the
-// environment that makes it find the table's MIB and no host configuration.
-std::vector<std::string> snmptableCommand(int port);
+// snmptable over SNMPv2c with `mode` ({"-CB"}: GETNEXT with every column per
+// request; {"-Cr", "25"}: GETBULK of 25 repetitions), and the environment
+// that makes it find the table's MIB and no host configuration.
+std::vector<std::string> snmptableCommand(int port, const std::vector<std::string>& mode = {"-CB"});
 std::vector<std::string> toolEnvironment(const std::filesystem::path& stateDir);
 
 } // namespace kxbench

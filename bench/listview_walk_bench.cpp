@@ -1,18 +1,17 @@
-// Table walk into a list view: kx-sim's 1,000-row x 8-column table read by
-// an asynchronous request-to-edits binding into a visible list view (offscreen
-// platform), against net-snmp's snmptable -CB on the same agent and table.
+// Table walk into a list view: kx-sim's 1,000-row x 8-column table read with
+// GETNEXT by an asynchronous request-to-edits binding into a visible list
+// view (offscreen platform), against net-snmp's snmptable -CB on the same
+// agent and table (the GETBULK walks are in kx_walk_bench).
 // Prints the medians, their ratio (target <= 1.1) and the longest time the
 // event loop did not run during the binding's walks (target <= 50 ms).
 #include "BenchSupport.h"
 #include "KxSimAgent.h"
-#include "binding/NvSNMPRequest2Edits.h"
+#include "ListViewWalk.h"
 #include "snmp/NvErrors.h"
 #include "snmp/NvSession.h"
 
 #include <QApplication>
 #include <QTreeWidget>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,39 +20,6 @@
 #include <vector>
 
 using namespace kxbench;
-
-namespace {
-
-// One walk into the view. With `stallMs`, the stall probe runs beside it; the
-// timed runs go without it, whose wake-ups would cost the walk time of their own.
-Sample bindingWalk(QTreeWidget& view, double* stallMs) {
-    NvSNMPRequest2Edits binding(view.window());
-    binding.request.varList.assign(NvSNMPVarList(kEntryTable, MVT_FMV, 1));
-    binding.attachListView(&view);
-
-    StallProbe probe;
-    if (stallMs)
-        probe.start();
-
-    const double cpu0 = cpuMs(RUSAGE_SELF);
-    const auto start = Clock::now();
-    binding.get();
-    while (binding.busy)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const auto elapsed = Clock::now() - start;
-    const double cpu = cpuMs(RUSAGE_SELF) - cpu0;
-    probe.stop();
-    if (binding.rowCount != kRows || view.topLevelItemCount() != kRows) {
-        std::fprintf(stderr, "binding walk: %d rows shown, %d in the view\n", binding.rowCount,
-                     view.topLevelItemCount());
-        std::exit(1);
-    }
-    if (stallMs)
-        *stallMs = probe.worstMs();
-    return {ms(elapsed), cpu};
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,7 +33,8 @@ int main(int argc, char** argv) {
     startSnmpSession(state.path().string());
     sessionDevice.address = "127.0.0.1";
     sessionDevice.port = static_cast<std::uint16_t>(sim.port());
-    sessionSecurity.version = 1; // SNMPv2c, as snmptable below
+    sessionSecurity.version = 1;       // SNMPv2c, as snmptable below
+    sessionDevice.bulkRepetitions = 0; // GETNEXT: the same PDUs as snmptable -CB
 
     const std::vector<std::string> snmptable = snmptableCommand(sim.port());
     const std::vector<std::string> toolEnv = toolEnvironment(state.path());

@@ -11,7 +11,9 @@
 // --port (the agent's UDP port, for any version; the module's /t counts for
 // SNMPv3 only), --state-dir (folder of the engine boots counter file;
 // default: the manager's, $XDG_STATE_HOME/crestline or
-// ~/.local/state/crestline). --help prints the usage.
+// ~/.local/state/crestline), --bulk N (walks over SNMPv2c/v3 ask with GETBULK
+// for N repetitions at first; 0 or --no-bulk: GETNEXT; default: the
+// per-device file's GetBulk, else on). --help prints the usage.
 #include "CatalogueCommands.h"
 #include "snmp/NvCommandLine.h"
 #include "snmp/NvErrors.h"
@@ -208,7 +210,7 @@ int runSet(CliRequest& r, const std::vector<std::string>& args) {
 void usage(std::FILE* to) {
     std::fputs("usage: kxctl [/I<address> /R<community> /W<community> /v<version> ...]\n"
                "             [--timeout <hundredths>] [--retries <n>] [--port <udp port>]\n"
-               "             [--state-dir <folder>]\n"
+               "             [--state-dir <folder>] [--bulk <repetitions> | --no-bulk]\n"
                "             get OID[:syntax] ...\n"
                "           | walk [--keys N] COLUMN[:syntax[:access]] ...\n"
                "           | set OID:syntax=value ...\n"
@@ -244,7 +246,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> switches;
     size_t i = 0;
-    int timeout = -1, retries = -1, port = -1;
+    int timeout = -1, retries = -1, port = -1, bulk = -1;
     std::string stateDir;
     try {
         // Switches and options, in any order, up to the command.
@@ -257,6 +259,11 @@ int main(int argc, char** argv) {
                 usage(stdout);
                 return 0;
             }
+            if (args[i] == "--no-bulk") {
+                bulk = 0;
+                ++i;
+                continue;
+            }
             if (i + 1 >= args.size())
                 throw UsageError{args[i] + " needs a value"};
             if (args[i] == "--timeout")
@@ -265,6 +272,8 @@ int main(int argc, char** argv) {
                 retries = numberArg(args[i], args[i + 1]);
             else if (args[i] == "--port")
                 port = numberArg(args[i], args[i + 1]);
+            else if (args[i] == "--bulk")
+                bulk = numberArg(args[i], args[i + 1]);
             else if (args[i] == "--state-dir")
                 stateDir = args[i + 1];
             else
@@ -285,6 +294,8 @@ int main(int argc, char** argv) {
             throw UsageError{"--port needs a UDP port"};
         if (port >= 0)
             sessionDevice.port = static_cast<std::uint16_t>(port);
+        if (bulk >= 0)
+            sessionDevice.bulkRepetitions = std::min(bulk, kMaxBulkRepetitions);
 
         CliRequest r;
         if (timeout >= 0)

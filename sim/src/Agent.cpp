@@ -145,6 +145,13 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
                 netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_TOOBIG);
                 return SNMP_ERR_NOERROR;
             }
+            // The agent library hands a GETBULK to this handler as GETNEXT
+            // passes; the request's own PDU tells them apart.
+            if (mib.faults().bulkGenErr && reqinfo->asp && reqinfo->asp->pdu &&
+                reqinfo->asp->pdu->command == SNMP_MSG_GETBULK) {
+                netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_GENERR);
+                return SNMP_ERR_NOERROR;
+            }
             for (auto* r = requests; r; r = r->next) {
                 if (r->processed)
                     continue;

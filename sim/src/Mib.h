@@ -156,6 +156,7 @@ struct Faults {
     std::set<Oid> wrongType; // instances answered with a wrong type
     int shortLeds = -1;      // LED octets cut to this many
     int tooBigAbove = 0;     // answer tooBig when a response would exceed this
+    bool bulkGenErr = false; // answer GETBULK with genErr (an agent without it)
     // A set touching an object under the OID is refused with the error status.
     std::vector<std::pair<Oid, int>> failSet;
 };

@@ -71,6 +71,7 @@ const char* kUsage =
     "  --wrong-type OID          answer instance OID with a wrong type (repeatable)\n"
     "  --short-leds N            cut the LED octet strings to N octets\n"
     "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n"
+    "  --bulk-generr             answer every GETBULK with genErr\n"
     "  --fail-set OID[=STATUS]   refuse a set under OID with STATUS (number or name,\n"
     "                            default genErr; repeatable)\n";
 
@@ -223,6 +224,8 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             faults.shortLeds = toInt(value(), "--short-leds");
         else if (a == "--too-big")
             faults.tooBigAbove = toInt(value(), "--too-big");
+        else if (a == "--bulk-generr")
+            faults.bulkGenErr = true;
         else if (a == "--fail-set")
             faults.failSet.push_back(parseFailSet(value()));
         else if (a == "--debug") { // net-snmp debug tokens, e.g. read_config

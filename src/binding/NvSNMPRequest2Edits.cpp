@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -581,14 +582,25 @@ void NvSNMPRequest2Edits::copySelectedRow() {
 // While a table is read, rows go into the view and are painted together at
 // most every kPaintIntervalMs: a view that lays out and paints itself for
 // every row costs far more than reading the row (it lays out all its rows
-// each time).
+// each time). Rows added below a full view change only its scroll bar, so
+// only that is painted then: painting the rows in sight again (text shaped
+// anew in every cell) was most of what the view cost during a walk.
 void NvSNMPRequest2Edits::showPendingRows() {
+    const int shown = listView_->topLevelItemCount();
+    bool inSight = true;
+    if (shown > 0) {
+        const QRect last = listView_->visualItemRect(listView_->topLevelItem(shown - 1));
+        inSight = last.bottom() < listView_->viewport()->height();
+    }
     if (!pendingRows_.isEmpty()) {
         listView_->addTopLevelItems(pendingRows_);
         pendingRows_.clear();
     }
     listView_->setUpdatesEnabled(true);
-    listView_->viewport()->repaint();
+    if (inSight)
+        listView_->viewport()->repaint();
+    else if (QScrollBar* bar = listView_->verticalScrollBar(); bar->isVisible())
+        bar->repaint();
     sincePaint_.restart();
 }
 

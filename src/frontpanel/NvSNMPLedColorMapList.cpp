@@ -2,6 +2,8 @@
 
 #include "snmp/NvErrors.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr NvColour kBlack = 0x000000, kWhite = 0xFFFFFF, kGreen = 0x00FF00, kBlue = 0xFF0000,
@@ -120,6 +122,13 @@ void NvLedBoard::paintStep() {
     }
     if (anyBlinking)
         ++blinkCounter;
+}
+
+bool NvLedBoard::settled() const {
+    if (blinkCounter > blinkLimit + 1)
+        return true;
+    return std::none_of(leds.begin(), leds.end(),
+                        [](const NvLedEntry& e) { return e.shape && e.blinking; });
 }
 
 void NvLedBoard::reset() {

@@ -75,6 +75,9 @@ public:
     void decode(NvLedEntry& entry, std::string_view octets) const;
     // One step of the blink timer.
     void paintStep();
+    // Further paint steps change nothing until the LEDs are decoded or reset
+    // again: nothing blinks, or the flashes after the last poll are over.
+    bool settled() const;
     // Every LED off, not blinking.
     void reset();
 

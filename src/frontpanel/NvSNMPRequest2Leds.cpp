@@ -16,7 +16,7 @@ NvSNMPRequest2Leds::NvSNMPRequest2Leds(QWidget* owner)
     : NvSNMPRequest2Controls(owner), pollTimer_(new QTimer(owner)), blinkTimer_(new QTimer(owner)) {
     QObject::connect(pollTimer_, &QTimer::timeout, pollTimer_, [this] { pollTick(); });
     blinkTimer_->setInterval(kBlinkIntervalMs);
-    QObject::connect(blinkTimer_, &QTimer::timeout, blinkTimer_, [this] { board_.paintStep(); });
+    QObject::connect(blinkTimer_, &QTimer::timeout, blinkTimer_, [this] { blinkTick(); });
     blinkTimer_->start();
 }
 
@@ -68,6 +68,7 @@ void NvSNMPRequest2Leds::startPolling(int period) {
 }
 
 void NvSNMPRequest2Leds::stop() {
+    blinking_ = false;
     pollTimer_->stop();
     blinkTimer_->stop();
     reset();
@@ -97,6 +98,18 @@ void NvSNMPRequest2Leds::showRow() {
         throw;
     }
     board_.paintStep();
+    wakeBlinking();
+}
+
+void NvSNMPRequest2Leds::blinkTick() {
+    board_.paintStep();
+    if (board_.settled())
+        blinkTimer_->stop();
+}
+
+void NvSNMPRequest2Leds::wakeBlinking() {
+    if (blinking_ && !board_.settled() && !blinkTimer_->isActive())
+        blinkTimer_->start();
 }
 
 void NvSNMPRequest2Leds::reportGetError(const NvSNMPError& result) {

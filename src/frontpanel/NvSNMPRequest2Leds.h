@@ -40,8 +40,13 @@ protected:
 
 private:
     void pollTick();
+    void blinkTick();
+    // The blink timer runs while paint steps change something: an idle view
+    // then wakes the program only for its polls.
+    void wakeBlinking();
 
     NvLedBoard board_;
+    bool blinking_ = true; // until stop()
     QTimer* pollTimer_;
     QTimer* blinkTimer_;
 };

@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace {
@@ -35,7 +37,10 @@ const NvSNMPVarDesc kComboLinkList[] = {
     {nullptr, nullptr, 0, 0},
 };
 
-// The drawn face, stretched over the whole view.
+// The drawn face, stretched over the whole view. Drawn once into a picture:
+// every LED that changes colour repaints the face beneath it, and drawing
+// the face anew (its labels above all) for each would cost far more than
+// the LED.
 class TPanelFace : public QWidget {
 public:
     TPanelFace(const ModelSpec& design, const FaceLayout& layout, const int& unitId,
@@ -45,16 +50,33 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
+        const qreal ratio = devicePixelRatioF();
+        if (drawn_.isNull() || drawnSize_ != size() || drawnRatio_ != ratio ||
+            drawnUnit_ != unitId_) {
+            drawn_ = QPixmap(size() * ratio);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            QPainter face(&drawn_);
+            face.scale(double(width()) / spec_.width, double(height()) / spec_.height);
+            paintFace(face, spec_, layout_, unitId_);
+            drawnSize_ = size();
+            drawnRatio_ = ratio;
+            drawnUnit_ = unitId_;
+        }
         QPainter p(this);
-        p.scale(double(width()) / spec_.width, double(height()) / spec_.height);
-        paintFace(p, spec_, layout_, unitId_);
+        const QRect r = event->rect();
+        p.drawPixmap(r, drawn_, QRectF(r.topLeft() * ratio, r.size() * ratio).toAlignedRect());
     }
 
 private:
     const ModelSpec& spec_;
     FaceLayout layout_;
     const int& unitId_;
+    QPixmap drawn_;
+    QSize drawnSize_;
+    qreal drawnRatio_ = 0;
+    int drawnUnit_ = 0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "snmp/NvIni.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -227,4 +228,9 @@ void NvCommandLine::applyDeviceFile(const std::string& fileName) {
         passOn_.privPassword = v;
         given_.privPassword = true;
     }
+
+    // Not written by the platform: missing or empty keeps GETBULK walks on.
+    v = read("GetBulk");
+    device_.bulkRepetitions =
+        v.empty() ? kDefaultBulkRepetitions : std::clamp(toInteger(v), 0, kMaxBulkRepetitions);
 }

@@ -272,7 +272,8 @@ NvSNMPRequest::NvSNMPRequest()
       writeCommunity(sessionSecurity.writeCommunity), securityModel(sessionSecurity.securityModel),
       securityLevel(sessionSecurity.securityLevel), securityName(sessionSecurity.securityName),
       authPassword(sessionSecurity.authPassword), privPassword(sessionSecurity.privPassword),
-      authProtocol(sessionSecurity.authProtocol), privProtocol(sessionSecurity.privProtocol) {}
+      authProtocol(sessionSecurity.authProtocol), privProtocol(sessionSecurity.privProtocol),
+      bulkRepetitions(sessionDevice.bulkRepetitions) {}
 
 NvSNMPRequest::~NvSNMPRequest() {
     alive = false;
@@ -376,6 +377,8 @@ nvsnmp::Job NvSNMPRequest::makeJob(nvsnmp::Command command, bool write, std::vec
     job.id = nvsnmp::nextJobId();
     job.target = buildTarget(write);
     job.command = command;
+    if (command == nvsnmp::Command::GetBulk)
+        job.maxRepetitions = repetitions_;
     job.securityLevel = securityLevel;
     job.contextName = contextName;
     job.contextEngineId = contextEngineId;
@@ -441,6 +444,34 @@ void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {
 }
 
 void NvSNMPRequest::complete(const Ticket& ticket, nvsnmp::Result& result) {
+    if (ticket.bulk) {
+        switch (takeBulkAnswer(ticket.step, result)) {
+        case BulkVerdict::Learned: {
+            nvsnmp::Result known;
+            answerFromBulk(ticket.step, known);
+            known.id = result.id;
+            result = std::move(known);
+            break;
+        }
+        case BulkVerdict::Retry:
+        case BulkVerdict::Fallback:
+            // The same step again; the caller sees one answer.
+            --pending;
+            try {
+                sendStepAsync(ticket.step, ticket);
+            } catch (const NvException& e) {
+                NvSNMPError record;
+                record.code = e.code();
+                record.message = e.message();
+                record.done = true;
+                if (ticket.callback)
+                    ticket.callback(ticket.context, &record, &varList);
+            }
+            return;
+        case BulkVerdict::Failed:
+            break;
+        }
+    }
     NvSNMPError record;
     if (result.badAddress) {
         record.code = -509;
@@ -536,7 +567,11 @@ bool NvSNMPRequest::getStep(bool first) {
         return false;
     nvsnmp::Command command = readCommand(first);
     std::vector<Vb> vbs = buildPdu(first ? PduForm::FirstRead : PduForm::NextRead);
-    nvsnmp::Result result = sendAndWait(command, false, std::move(vbs));
+    if (first)
+        bulk_.clear(); // a new walk reads the agent afresh
+    nvsnmp::Result result = command == nvsnmp::Command::GetNext && bulkWalk()
+                                ? bulkStep(vbs)
+                                : sendAndWait(command, false, std::move(vbs));
     if (result.badAddress)
         raiseCode(-509);
     int code = mapResult(result.status).code;
@@ -553,7 +588,108 @@ void NvSNMPRequest::getStepAsync(NvSNMPCallback callback, void* context, bool fi
         return;
     nvsnmp::Command command = readCommand(first);
     std::vector<Vb> vbs = buildPdu(first ? PduForm::FirstRead : PduForm::NextRead);
+    if (first)
+        bulk_.clear();
+    if (command == nvsnmp::Command::GetNext) {
+        Ticket ticket{callback, context, true, true};
+        nvsnmp::Result known;
+        if (bulkWalk() && answerFromBulk(vbs, known))
+            postAnswer(std::move(known), std::move(ticket));
+        else
+            sendStepAsync(vbs, std::move(ticket));
+        return;
+    }
     sendAsync(command, false, std::move(vbs), Ticket{callback, context, true, true});
+}
+
+// ---------------------------------------------------------------------------
+// Walk steps through GETBULK: each step is the GETNEXT of its bindings; a
+// GETBULK answer tells the GETNEXT answers of the steps that follow, which
+// are then served without asking the agent again.
+
+bool NvSNMPRequest::bulkWalk() const {
+    return (version == 1 || version == 3) && bulkRepetitions > 0 && !bulkRefused_ &&
+           isTableKind(varList.kind);
+}
+
+bool NvSNMPRequest::answerFromBulk(const std::vector<Vb>& step, nvsnmp::Result& out) const {
+    out = nvsnmp::Result{};
+    if (!bulk_.answer(step, out.vbs))
+        return false;
+    out.agentAddress = bulkAgentAddress_;
+    out.agentPort = bulkAgentPort_;
+    return true;
+}
+
+NvSNMPRequest::BulkVerdict NvSNMPRequest::takeBulkAnswer(const std::vector<Vb>& step,
+                                                         const nvsnmp::Result& answer) {
+    constexpr int kTooBig = 1;
+    if (answer.badAddress || answer.status < 0 || answer.status > 18)
+        return BulkVerdict::Failed; // time-out, security: GETNEXT would meet them too
+    if (answer.status == kTooBig && repetitions_ > 1) {
+        repetitions_ /= 2;
+        return BulkVerdict::Retry;
+    }
+    if (answer.status == 0) {
+        std::vector<std::string> bases;
+        for (int i = 0; i < varList.count(); ++i)
+            if (varList.isGetMarked(i))
+                bases.push_back(baseOf(i));
+        if (bulk_.learn(step, bases, answer.vbs, repetitions_)) {
+            bulkAgentAddress_ = answer.agentAddress;
+            bulkAgentPort_ = answer.agentPort;
+            return BulkVerdict::Learned;
+        }
+    }
+    // genErr, noSuchName, tooBig of one repetition, an answer that breaks
+    // the walk: GETNEXT from here on, and its answer is the step's.
+    bulk_.clear();
+    bulkRefused_ = true;
+    return BulkVerdict::Fallback;
+}
+
+nvsnmp::Result NvSNMPRequest::bulkStep(const std::vector<Vb>& step) {
+    nvsnmp::Result known;
+    if (answerFromBulk(step, known))
+        return known;
+    for (;;) {
+        if (!bulkWalk())
+            return sendAndWait(nvsnmp::Command::GetNext, false, step);
+        if (repetitions_ <= 0)
+            repetitions_ = std::min(bulkRepetitions, kMaxBulkRepetitions);
+        nvsnmp::Result answer = sendAndWait(nvsnmp::Command::GetBulk, false, step);
+        switch (takeBulkAnswer(step, answer)) {
+        case BulkVerdict::Learned:
+            answerFromBulk(step, known);
+            return known;
+        case BulkVerdict::Failed:
+            return answer;
+        case BulkVerdict::Retry:
+        case BulkVerdict::Fallback:
+            break;
+        }
+    }
+}
+
+void NvSNMPRequest::sendStepAsync(const std::vector<Vb>& step, Ticket ticket) {
+    ticket.bulk = bulkWalk();
+    if (!ticket.bulk) {
+        ticket.step.clear();
+        sendAsync(nvsnmp::Command::GetNext, false, step, std::move(ticket));
+        return;
+    }
+    if (repetitions_ <= 0)
+        repetitions_ = std::min(bulkRepetitions, kMaxBulkRepetitions);
+    ticket.step = step;
+    sendAsync(nvsnmp::Command::GetBulk, false, step, std::move(ticket));
+}
+
+void NvSNMPRequest::postAnswer(nvsnmp::Result answer, Ticket ticket) {
+    answer.id = nvsnmp::nextJobId();
+    eventProcessor.expect(answer.id, &NvSNMPRequest::onCompletion, this);
+    outstanding_[answer.id] = std::move(ticket);
+    ++pending;
+    eventProcessor.post(std::move(answer));
 }
 
 // ---------------------------------------------------------------------------
@@ -583,6 +719,7 @@ bool NvSNMPRequest::setValues(bool readBack, const std::string& indexMap,
                               const std::vector<std::string>* values) {
     if (!alive)
         return false;
+    bulk_.clear(); // the table may change
     NvSNMPVarList saved(varList);
     nvsnmp::Result result;
     try {
@@ -611,6 +748,7 @@ void NvSNMPRequest::setValuesAsync(NvSNMPCallback callback, void* context, bool 
                                    const std::vector<std::string>* values) {
     if (!alive)
         return;
+    bulk_.clear();
     NvSNMPVarList saved(varList);
     std::vector<Vb> vbs;
     try {

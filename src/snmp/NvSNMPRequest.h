@@ -3,6 +3,7 @@
 // conversion between SNMP values and the variables' value texts.
 #pragma once
 
+#include "snmp/NvBulkWalk.h"
 #include "snmp/NvSNMPVarList.h"
 #include "snmp/NvSnmpEngine.h"
 
@@ -75,6 +76,10 @@ public:
     std::string privPassword;
     std::int32_t authProtocol;
     std::int32_t privProtocol;
+    // Table walks over SNMPv2c and v3 ask with GETBULK, starting with this
+    // many repetitions (0: GETNEXT, as over SNMPv1). The caller sees the
+    // same steps either way.
+    std::int32_t bulkRepetitions;
     NvSNMPVarList varList;
     std::string rowFilter;
     bool alive = true;
@@ -89,7 +94,14 @@ private:
         void* context;
         bool processReply;
         bool read;
+        // A GETBULK sent for one walk step: the step's GETNEXT bindings.
+        bool bulk = false;
+        std::vector<nvsnmp::Vb> step = {};
     };
+    // What became of a GETBULK answer: the step can be answered (Learned),
+    // GETBULK goes again with fewer repetitions (Retry), the walk goes on
+    // with GETNEXT (Fallback), or the failure is the step's (Failed).
+    enum class BulkVerdict { Learned, Retry, Fallback, Failed };
     enum class ReadOutcome { Row, End, Error };
     // Reads a response into the variables: Row when a row (or a single read)
     // was stored, End when the walk is over; `code` may be changed to 0 (v1
@@ -99,6 +111,13 @@ private:
     nvsnmp::Job makeJob(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs) const;
     nvsnmp::Result sendAndWait(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs);
     void sendAsync(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs, Ticket ticket);
+    // Walk steps through GETBULK.
+    bool bulkWalk() const;
+    bool answerFromBulk(const std::vector<nvsnmp::Vb>& step, nvsnmp::Result& out) const;
+    BulkVerdict takeBulkAnswer(const std::vector<nvsnmp::Vb>& step, const nvsnmp::Result& answer);
+    nvsnmp::Result bulkStep(const std::vector<nvsnmp::Vb>& step);
+    void sendStepAsync(const std::vector<nvsnmp::Vb>& step, Ticket ticket);
+    void postAnswer(nvsnmp::Result answer, Ticket ticket);
     nvsnmp::Command readCommand(bool first) const;
     std::string baseOf(int index) const;
     void applyIndexMap(const std::string& indexMap, const std::vector<std::string>* values);
@@ -106,6 +125,11 @@ private:
     void complete(const Ticket& ticket, nvsnmp::Result& result);
 
     std::map<std::uint64_t, Ticket> outstanding_;
+    NvBulkWalk bulk_;
+    int repetitions_ = 0;      // of the next GETBULK; halved on tooBig
+    bool bulkRefused_ = false; // the agent cannot walk with GETBULK
+    std::string bulkAgentAddress_;
+    std::uint16_t bulkAgentPort_ = 0;
 };
 
 // Text forms shared with other parts of the layer.

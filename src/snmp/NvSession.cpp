@@ -349,6 +349,11 @@ bool SnmpEventProcessor::submit(nvsnmp::Job job, nvsnmp::Result& failure) {
     return sent;
 }
 
+void SnmpEventProcessor::post(nvsnmp::Result result) {
+    nvsnmp::postCompletion(std::move(result));
+    d->rearm();
+}
+
 void SnmpEventProcessor::expect(std::uint64_t jobId, Handler handler, void* owner,
                                 bool recordOnly) {
     d->waiters[jobId] = {handler, owner, recordOnly};

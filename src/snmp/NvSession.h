@@ -15,9 +15,15 @@
 #define KX_DEFAULT_WRITE_COMMUNITY "grovent"
 #endif
 
+// Starting max-repetitions of a table walk's GETBULK requests (SNMPv2c and
+// v3); 0 walks with GETNEXT as SNMPv1 does.
+constexpr std::int32_t kDefaultBulkRepetitions = 25;
+constexpr std::int32_t kMaxBulkRepetitions = 1000;
+
 struct NvSNMPDevice {
     std::string address = "127.0.0.1";
     std::uint16_t port = 161;
+    std::int32_t bulkRepetitions = kDefaultBulkRepetitions; // per-device file key GetBulk
 };
 
 struct NvSNMPScope {
@@ -110,6 +116,9 @@ public:
     // when the job failed at once (`failure` says why); nothing is delivered
     // for it then.
     bool submit(nvsnmp::Job job, nvsnmp::Result& failure);
+    // Hands out a result known without the network from the loop, like an
+    // answer: never inside the call that posts it.
+    void post(nvsnmp::Result result);
 
     // Waits, without spinning, until `done()` holds or `timeoutMs` has
     // passed: a local event loop that repaints windows, runs timers and

@@ -5,6 +5,7 @@
 #include <net-snmp/net-snmp-includes.h>
 // clang-format on
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -188,6 +189,7 @@ public:
     bool take(Result& out);
     bool hasCompletions() const { return !done_.empty(); }
     std::uint64_t nextId() { return ++lastId_; }
+    void finish(Result r) { done_.push_back(std::move(r)); }
 
 private:
     // Sends the job or holds it for discovery; a failure of its own comes
@@ -196,7 +198,6 @@ private:
     OpenSession* sessionFor(const Target& t, const std::string& key, Result& failure);
     void startProbe(OpenSession& os, const std::string& key);
     void probeDone(const std::string& key, netsnmp_session* ss, netsnmp_pdu* pdu, int status);
-    void finish(Result r) { done_.push_back(std::move(r)); }
     static int callback(int op, netsnmp_session* s, int reqid, netsnmp_pdu* pdu, void* magic);
 
     bool running_ = false;
@@ -506,8 +507,13 @@ std::optional<Result> Engine::handle(Job& job) {
     netsnmp_session* ss = os->session;
     int cmd = job.command == Command::Get       ? SNMP_MSG_GET
               : job.command == Command::GetNext ? SNMP_MSG_GETNEXT
+              : job.command == Command::GetBulk ? SNMP_MSG_GETBULK
                                                 : SNMP_MSG_SET;
     netsnmp_pdu* pdu = snmp_pdu_create(cmd);
+    if (cmd == SNMP_MSG_GETBULK) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = std::max(job.maxRepetitions, 1);
+    }
     if (job.target.version != 3) {
         pdu->community = reinterpret_cast<u_char*>(
             netsnmp_memdup(job.target.community.data(), job.target.community.size() + 1));
@@ -680,6 +686,9 @@ bool submit(Job job, Result& failure) {
 std::uint64_t nextJobId() {
     return engine().nextId();
 }
+void postCompletion(Result result) {
+    engine().finish(std::move(result));
+}
 bool takeCompletion(Result& out) {
     return engine().take(out);
 }
@@ -734,6 +743,8 @@ void pumpOnce(int timeoutMs) {
     int wait = timeoutMs;
     if (libraryMs >= 0 && libraryMs < wait)
         wait = libraryMs;
+    if (engine().hasCompletions())
+        wait = 0; // one is ready to be handed out
     std::vector<pollfd> polls;
     for (int fd : fds)
         polls.push_back({fd, POLLIN, 0});

@@ -39,7 +39,7 @@ struct Vb {
     std::string bytes;
 };
 
-enum class Command { Get, GetNext, Set };
+enum class Command { Get, GetNext, GetBulk, Set };
 
 // Where and how to send. Protocol numbers as in NvSNMPSecurity.
 struct Target {
@@ -60,6 +60,7 @@ struct Job {
     std::uint64_t id = 0;
     Target target;
     Command command = Command::Get;
+    int maxRepetitions = 0; // GetBulk; no non-repeaters
     int securityLevel = 1;
     std::string contextName;
     std::string contextEngineId;
@@ -95,6 +96,10 @@ bool engineRunning();
 // send) queues nothing: submit returns false with the failure.
 bool submit(Job job, Result& failure);
 std::uint64_t nextJobId();
+
+// Queues the completion of a job answered without the network (a walk step
+// known from an earlier GETBULK answer); handed out like any other.
+void postCompletion(Result result);
 
 // Takes one finished job; false when none is queued.
 bool takeCompletion(Result& out);

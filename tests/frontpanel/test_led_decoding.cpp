@@ -185,4 +185,51 @@ TEST(LedPaintStep, SteadyLedsDoNotCountAndResetGoesDark) {
     EXPECT_FALSE(board.leds[1].blinking);
 }
 
+// The blink timer may rest once the board is settled: from then on every
+// paint step paints what the shapes already show, until the next decode.
+TEST(LedPaintStep, SettledBoardsPaintNothingNew) {
+    const struct {
+        const char* what;
+        std::string data;
+        NvColour before; // what the port LED shows when the poll answers
+    } cases[] = {
+        {"blinking port LED, dark before", bytes({0, 0, 0, 0x83, 0x03}), kBlack},
+        {"blinking port LED, lit before", bytes({0, 0, 0, 0x83, 0x03}), kGreen},
+        {"steady port LED", bytes({0, 0, 0, 0x00, 0x05}), kBlack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingShape status, port;
+        NvLedBoard board;
+        board.setDecoding(2, 3);
+        board.add(0, 0, &ledStatusMap(), &status);
+        board.add(0, 3, &ledPortMap(), &port);
+        for (NvLedEntry& e : board.leds)
+            board.decode(e, c.data);
+        board.blinkCounter = 0;
+        port.colour = c.before;
+        status.painted.clear();
+        port.painted.clear();
+        int settledAt = -1;
+        for (int step = 0; step < 20; ++step) {
+            board.paintStep();
+            if (settledAt < 0 && board.settled())
+                settledAt = step;
+        }
+        ASSERT_GE(settledAt, 0);
+        EXPECT_LE(settledAt, board.blinkLimit + 1);
+        for (const RecordingShape* s : {&status, &port}) {
+            const auto& p = s->painted;
+            for (size_t k = static_cast<size_t>(settledAt) + 1; k < p.size(); ++k)
+                EXPECT_EQ(p[k], p[static_cast<size_t>(settledAt)]) << "step " << k;
+        }
+        // A new decode (the next poll) unsettles a blinking board.
+        for (NvLedEntry& e : board.leds)
+            board.decode(e, c.data);
+        board.blinkCounter = 0;
+        board.paintStep();
+        EXPECT_EQ(board.settled(), !board.leds[1].blinking);
+    }
+}
+
 } // namespace

@@ -326,6 +326,65 @@ TEST_F(KxSim, KxctlFindsThePerDeviceFileLikeTheManager) {
     }
 }
 
+// kxctl walks with GETBULK over SNMPv2c unless --no-bulk, --bulk 0 or the
+// per-device file's GetBulk=0 says otherwise (a switch before the command
+// wins over the file); the rows are the same either way. The agent counts the
+// requests that reach it.
+TEST_F(KxSim, KxctlWalksWithGetBulkUnlessTold) {
+    kxtest::TempDir dir("kxctl-bulk");
+    const std::string port = std::to_string(sim_->port());
+    auto received = [&] {
+        int rc = -1;
+        auto out = kxctl({"/I127.0.0.1", "/v1", "--port", port, "get", "1.3.6.1.2.1.11.1.0"}, &rc);
+        EXPECT_EQ(rc, 0);
+        return out.size() == 1 ? std::stol(out[0].substr(out[0].find('=') + 2)) : -1L;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> options;
+        const char* deviceFile; // GetBulk line of a per-device file; nullptr: none
+        long fewest, most;      // requests of the 1,000-row walk
+    } cases[] = {
+        {"default", {}, nullptr, 40, 100},
+        {"--bulk 3", {"--bulk", "3"}, nullptr, 334, 334},
+        {"--no-bulk", {"--no-bulk"}, nullptr, 1001, 1001},
+        {"--bulk 0", {"--bulk", "0"}, nullptr, 1001, 1001},
+        {"GetBulk=0 in the file", {}, "GetBulk=0", 1001, 1001},
+        {"--bulk 3 over the file", {"--bulk", "3"}, "GetBulk=0", 334, 334},
+    };
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::vector<std::string> reference;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.path() / "127.0.0.1.cfg");
+        if (c.deviceFile)
+            std::ofstream(dir.path() / "127.0.0.1.cfg")
+                << "[Program Information]\nAgentPort=" << port
+                << "\nVersion=1\nSecurityModel=2\nSecurityLevel=0\nAuthProtocol=0\n"
+                   "PrivProtocol=0\n"
+                << c.deviceFile << "\n";
+        std::vector<std::string> args = {"/I127.0.0.1", "/v1", "--port", port};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        for (const char* a : {"walk", "--keys", "1"})
+            args.push_back(a);
+        for (int col : {1, 2, 3, 4, 5, 7, 8})
+            args.push_back(column(col));
+        const long before = received();
+        int rc = -1;
+        std::filesystem::current_path(dir.path());
+        auto out = kxctl(args, &rc);
+        std::filesystem::current_path(cwd);
+        const long requests = received() - before - 1;
+        EXPECT_EQ(rc, 0);
+        ASSERT_EQ(out.size(), 1000u);
+        if (reference.empty())
+            reference = out;
+        EXPECT_EQ(out, reference);
+        EXPECT_GE(requests, c.fewest);
+        EXPECT_LE(requests, c.most);
+    }
+}
+
 // kxctl keeps its boots counter where the manager does, unless told.
 TEST_F(KxSim, KxctlBootCounterGoesToTheStateFolder) {
     kxtest::TempDir dir("kxctl-state");
