@@ -9,6 +9,7 @@ packages=(
   libsnmp-dev snmp snmpd
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libx11-dev libxcb1-dev
+  python3 clang libclang-rt-14-dev
 )
 
 missing=()

@@ -320,6 +320,8 @@ int main(int argc, char** argv) {
         usage(stderr);
         return 2;
     } catch (const NvException& e) {
+        // Rows read before the failure come first.
+        std::fflush(stdout);
         std::fprintf(stderr, "%d %s\n", e.code(), e.message().c_str());
         return 1;
     } catch (const NvConversionError& e) {

@@ -397,6 +397,8 @@ private:
                 m.ledPorts = toInt(v.text);
             else if (k == "combo") {
                 auto set = parseNumberSet(v.text);
+                if (set.empty()) // "combo=9-5" names no port
+                    throw std::invalid_argument("combo names no port: " + v.text);
                 m.comboFirst = *set.begin();
                 m.comboLast = *set.rbegin();
             } else if (k == "split")

@@ -58,6 +58,7 @@ const char* kUsage =
     "                            SNMPv3 user; AUTH MD5|SHA|SHA-224|SHA-256|SHA-384|SHA-512,\n"
     "                            PRIV DES|AES|AES-128|AES-192|AES-256 (repeatable)\n"
     "  --users-file FILE         SNMPv3 users, one NAME,AUTH,PASS[,PRIV,PASS] a line\n"
+    "  --communities-file FILE   communities, lines \"read TEXT\" and \"write TEXT\"\n"
     "  --state-dir DIR           private state folder (default: a temporary one)\n"
     "  --state-file FILE         keep written values across restarts in FILE\n"
     "  --pid-file FILE           write the process ID to FILE\n"
@@ -199,6 +200,25 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
                     line.pop_back();
                 if (!line.empty() && line[0] != '#')
                     o.users.push_back(line);
+            }
+        } else if (a == "--communities-file") {
+            // Keeps the communities out of the process list, as --users-file
+            // does for pass phrases.
+            std::ifstream in(value());
+            if (!in)
+                usage("cannot read the communities file");
+            std::string line;
+            while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (line.empty() || line[0] == '#')
+                    continue;
+                const auto blank = line.find(' ');
+                const std::string which = line.substr(0, blank);
+                const std::string text = blank == std::string::npos ? "" : line.substr(blank + 1);
+                if (text.empty() || (which != "read" && which != "write"))
+                    usage("a communities file has lines \"read TEXT\" and \"write TEXT\"");
+                (which == "read" ? o.readCommunity : o.writeCommunity) = text;
             }
         } else if (a == "--state-dir")
             o.stateDir = value();

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <optional>
 
-int toInteger(const std::string& text) {
+int toInteger(const std::string& text, const std::string& source) {
     std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
     bool digits = i < text.size();
     for (std::size_t k = i; k < text.size(); ++k)
@@ -20,7 +20,8 @@ int toInteger(const std::string& text) {
         if (errno == 0 && v >= INT_MIN && v <= INT_MAX)
             return static_cast<int>(v);
     }
-    throw NvConversionError("'" + text + "' is not a valid integer value");
+    // The value itself may be a pass phrase typed at the wrong switch.
+    throw NvConversionError(source + ": not a valid integer value");
 }
 
 namespace {
@@ -32,17 +33,21 @@ std::optional<std::string> switchValue(const std::string& arg, const char* sw) {
     return arg.substr(pos + 2);
 }
 
-std::uint16_t toPort(const std::string& text) {
-    return static_cast<std::uint16_t>(static_cast<unsigned>(toInteger(text)) & 0xFFFFu);
+std::uint16_t toPort(const std::string& text, const std::string& source) {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(toInteger(text, source)) & 0xFFFFu);
 }
 
-std::uint8_t toVersion(const std::string& text) {
-    return static_cast<std::uint8_t>(static_cast<unsigned>(toInteger(text)) & 0xFFu);
+std::uint8_t toVersion(const std::string& text, const std::string& source) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(toInteger(text, source)) & 0xFFu);
 }
 
 // The file numbers level and protocols from 0 (not set); the session from 1.
-int plusOne(const std::string& text) {
-    return static_cast<int>(static_cast<unsigned>(toInteger(text)) + 1u);
+int plusOne(const std::string& text, const std::string& source) {
+    return static_cast<int>(static_cast<unsigned>(toInteger(text, source)) + 1u);
+}
+
+std::string switchSource(const char* sw) {
+    return std::string("Switch ") + sw;
 }
 
 } // namespace
@@ -106,14 +111,14 @@ void NvCommandLine::parseArgument(const std::string& arg) {
         return;
     }
     if (auto v = switchValue(arg, "/v")) {
-        security_.version = toVersion(*v);
+        security_.version = toVersion(*v, switchSource("/v"));
         passOn_.version = *v;
         return;
     }
     if (!snmpV3())
         return;
     if (auto v = switchValue(arg, "/t")) {
-        device_.port = toPort(*v);
+        device_.port = toPort(*v, switchSource("/t"));
         passOn_.port = std::to_string(device_.port);
     } else if (auto v = switchValue(arg, "/c")) {
         scope_.contextName = *v;
@@ -125,10 +130,10 @@ void NvCommandLine::parseArgument(const std::string& arg) {
         scope_.contextEngineId = *v;
         passOn_.contextEngineId = *v;
     } else if (auto v = switchValue(arg, "/m")) {
-        security_.securityModel = toInteger(*v);
+        security_.securityModel = toInteger(*v, switchSource("/m"));
         passOn_.securityModel = std::to_string(security_.securityModel);
     } else if (auto v = switchValue(arg, "/l")) {
-        security_.securityLevel = toInteger(*v);
+        security_.securityLevel = toInteger(*v, switchSource("/l"));
         if (security_.securityLevel != 0) {
             passOn_.securityLevel = std::to_string(security_.securityLevel);
             given_.securityLevel = true;
@@ -149,13 +154,13 @@ void NvCommandLine::parseArgument(const std::string& arg) {
             given_.privPassword = true;
         }
     } else if (auto v = switchValue(arg, "/a")) {
-        security_.authProtocol = toInteger(*v);
+        security_.authProtocol = toInteger(*v, switchSource("/a"));
         if (security_.authProtocol != 0) {
             passOn_.authProtocol = std::to_string(security_.authProtocol);
             given_.authProtocol = true;
         }
     } else if (auto v = switchValue(arg, "/p")) {
-        security_.privProtocol = toInteger(*v);
+        security_.privProtocol = toInteger(*v, switchSource("/p"));
         if (security_.privProtocol != 0) {
             passOn_.privProtocol = std::to_string(security_.privProtocol);
             given_.privProtocol = true;
@@ -166,13 +171,15 @@ void NvCommandLine::parseArgument(const std::string& arg) {
 void NvCommandLine::applyDeviceFile(const std::string& fileName) {
     const NvIni ini(fileName);
     auto read = [&](const char* key) { return ini.readString(kDeviceFileSection, key, ""); };
+    const std::string shortName = std::filesystem::path(fileName).filename().string();
+    auto source = [&](const char* key) { return "Key " + std::string(key) + " of " + shortName; };
 
     std::string v = read("AgentPort");
-    device_.port = toPort(v);
+    device_.port = toPort(v, source("AgentPort"));
     passOn_.port = std::to_string(device_.port);
 
     v = read("Version");
-    security_.version = toVersion(v);
+    security_.version = toVersion(v, source("Version"));
     passOn_.version = v;
 
     v = read("ContextName");
@@ -187,12 +194,12 @@ void NvCommandLine::applyDeviceFile(const std::string& fileName) {
     passOn_.contextEngineId = v;
 
     v = read("SecurityModel");
-    security_.securityModel = toInteger(v);
+    security_.securityModel = toInteger(v, source("SecurityModel"));
     passOn_.securityModel = std::to_string(security_.securityModel);
 
     v = read("SecurityLevel");
     if (v != "0") {
-        security_.securityLevel = plusOne(v);
+        security_.securityLevel = plusOne(v, source("SecurityLevel"));
         passOn_.securityLevel = std::to_string(security_.securityLevel);
         given_.securityLevel = true;
     }
@@ -203,14 +210,14 @@ void NvCommandLine::applyDeviceFile(const std::string& fileName) {
 
     v = read("AuthProtocol");
     if (v != "0") {
-        security_.authProtocol = plusOne(v);
+        security_.authProtocol = plusOne(v, source("AuthProtocol"));
         passOn_.authProtocol = std::to_string(security_.authProtocol);
         given_.authProtocol = true;
     }
 
     v = read("PrivProtocol");
     if (v != "0") {
-        security_.privProtocol = plusOne(v);
+        security_.privProtocol = plusOne(v, source("PrivProtocol"));
         passOn_.privProtocol = std::to_string(security_.privProtocol);
         given_.privProtocol = true;
     }

@@ -47,8 +47,9 @@ public:
 };
 
 // Decimal integer with an optional sign, in the range of a 32-bit int;
-// anything else raises NvConversionError.
-int toInteger(const std::string& text);
+// anything else raises NvConversionError, whose message names `source` (the
+// switch or key) and never the text.
+int toInteger(const std::string& text, const std::string& source);
 
 // Registry keys that name the folder of the per-device files.
 namespace startupKeys {

@@ -57,7 +57,7 @@ void loadMessageFiles(const std::string& folder);
 void resetMessageTables();
 
 // Text of a layer code: -1..-18, -101..-118, -201..-217, -301..-314,
-// -401..-423, 0 and -501..-528. Unknown codes give the text of -528.
+// -401..-423, 0 and -501..-529. Unknown codes give the text of -528.
 std::string messageForCode(int code);
 
 // The exception for a code with its current text.
@@ -72,6 +72,10 @@ struct MappedResult {
 // A result of the SNMP library (in the numbering the message tables are keyed
 // by) or an agent's error status, as the layer's code and text.
 MappedResult mapResult(int result);
+
+// A walk ended with answers that did not move forward: the rows read are
+// kept, but the table may be incomplete.
+constexpr int kWalkOutOfOrder = -529;
 
 // Library result codes used by the SNMP layer.
 namespace snmpResult {

@@ -528,11 +528,13 @@ NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vec
             // SNMPv1's end of the MIB view: the request comes back as it was.
             if (v.currentOid == returned) {
                 code = 0;
-                return ReadOutcome::End;
+                return walkEnded(code);
             }
             return ReadOutcome::Error;
         }
         if (isColumnEnd(base, v.currentOid, returned)) {
+            if (movedBackInsideColumn(base, v.currentOid, vb))
+                outOfOrder_ = true;
             ++ended;
             v.value = kNotDoneText;
             // Without keys (or with keys that encode to nothing) there is no
@@ -554,7 +556,7 @@ NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vec
         ++k;
     }
     if (static_cast<size_t>(ended) == k)
-        return ReadOutcome::End;
+        return walkEnded(code);
     if (isTableKind(varList.kind))
         decodeRowInstance(row);
     for (int i = 0; i < varList.count(); ++i)
@@ -562,9 +564,18 @@ NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vec
     return ReadOutcome::Row;
 }
 
+NvSNMPRequest::ReadOutcome NvSNMPRequest::walkEnded(int& code) const {
+    if (!outOfOrder_)
+        return ReadOutcome::End;
+    code = kWalkOutOfOrder;
+    return ReadOutcome::Error;
+}
+
 bool NvSNMPRequest::getStep(bool first) {
     if (!alive)
         return false;
+    if (first)
+        outOfOrder_ = false;
     nvsnmp::Command command = readCommand(first);
     std::vector<Vb> vbs = buildPdu(first ? PduForm::FirstRead : PduForm::NextRead);
     if (first)
@@ -586,6 +597,8 @@ bool NvSNMPRequest::getStep(bool first) {
 void NvSNMPRequest::getStepAsync(NvSNMPCallback callback, void* context, bool first) {
     if (!alive)
         return;
+    if (first)
+        outOfOrder_ = false;
     nvsnmp::Command command = readCommand(first);
     std::vector<Vb> vbs = buildPdu(first ? PduForm::FirstRead : PduForm::NextRead);
     if (first)
@@ -1084,6 +1097,19 @@ void NvSNMPRequest::decodeRowInstance(const std::string& row) {
 
 // ---------------------------------------------------------------------------
 // Walk end
+
+// An answer inside the column at or before the row read last: the agent's
+// order is broken (an end-of-view or no-such answer is a plain end).
+bool NvSNMPRequest::movedBackInsideColumn(const std::string& base, const std::string& previous,
+                                          const Vb& vb) const {
+    if (!isTableKind(varList.kind) || previous.empty() || vb.type == nvsnmp::tag::EndOfMibView ||
+        vb.type == nvsnmp::tag::NoSuchObject || vb.type == nvsnmp::tag::NoSuchInstance)
+        return false;
+    std::vector<std::uint64_t> b = subIds(base), r = subIds(vb.oid), p = subIds(previous);
+    if (r.size() <= b.size() || !std::equal(b.begin(), b.end(), r.begin()))
+        return false;
+    return !std::lexicographical_compare(p.begin(), p.end(), r.begin(), r.end());
+}
 
 bool NvSNMPRequest::isColumnEnd(const std::string& base, const std::string& previous,
                                 const std::string& returned) {

@@ -107,6 +107,11 @@ private:
     // was stored, End when the walk is over; `code` may be changed to 0 (v1
     // end of walk) and is left otherwise.
     ReadOutcome readResponse(int& code, const std::vector<nvsnmp::Vb>& vbs);
+    // The end of a walk: End, or Error with kWalkOutOfOrder in `code` when a
+    // column ended on an answer that did not move forward.
+    ReadOutcome walkEnded(int& code) const;
+    bool movedBackInsideColumn(const std::string& base, const std::string& previous,
+                               const nvsnmp::Vb& vb) const;
     // One job of this request's target, security level and context.
     nvsnmp::Job makeJob(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs) const;
     nvsnmp::Result sendAndWait(nvsnmp::Command command, bool write, std::vector<nvsnmp::Vb> vbs);
@@ -130,6 +135,7 @@ private:
     bool bulkRefused_ = false; // the agent cannot walk with GETBULK
     std::string bulkAgentAddress_;
     std::uint16_t bulkAgentPort_ = 0;
+    bool outOfOrder_ = false; // this walk met an answer out of order
 };
 
 // Text forms shared with other parts of the layer.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <pwd.h>
@@ -136,6 +138,25 @@ int saveBootCounter(const std::string& fileName, const std::string& engineId, lo
     return 0;
 }
 
+namespace {
+
+// A run killed while saving leaves its temporary file behind. Under the lock
+// no other run is writing one, so every "<file>.tmp..." is stale.
+void removeStaleTemporaries(const std::string& fileName) {
+    const auto slash = fileName.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+    const std::string prefix =
+        (slash == std::string::npos ? fileName : fileName.substr(slash + 1)) + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            std::filesystem::remove(it->path(), ec);
+    }
+}
+
+} // namespace
+
 long advanceBootCounter(const std::string& fileName, const std::string& engineId) {
     // The counter file itself is replaced by a rename, so the lock lives in a
     // file of its own that stays.
@@ -155,6 +176,7 @@ long advanceBootCounter(const std::string& fileName, const std::string& engineId
     while (locked != 0 && errno == EINTR);
     if (locked != 0)
         raiseCode(-508);
+    removeStaleTemporaries(fileName);
 
     long count = 0;
     int got = getBootCounter(fileName, engineId, count);
@@ -249,6 +271,10 @@ struct SnmpEventProcessor::Impl {
     // library's next time-out; no polling.
     std::map<int, QSocketNotifier*> notifiers;
     QTimer* timer = nullptr;
+    // Notifiers of closed sockets whose deferred deletion may not come
+    // before the application ends.
+    std::vector<QPointer<QSocketNotifier>> retired;
+    bool freedWithApplication = false; // the application's end calls shutdown()
 
     bool haveLoop() const { return started && QCoreApplication::instance(); }
 
@@ -266,10 +292,12 @@ struct SnmpEventProcessor::Impl {
         std::vector<int> fds;
         int timeoutMs = -1;
         nvsnmp::librarySockets(fds, timeoutMs);
+        std::erase_if(retired, [](const QPointer<QSocketNotifier>& n) { return n.isNull(); });
         for (auto it = notifiers.begin(); it != notifiers.end();) {
             if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
                 it->second->setEnabled(false);
                 it->second->deleteLater(); // may be the one being handled
+                retired.emplace_back(it->second);
 
                 it = notifiers.erase(it);
             } else {
@@ -290,6 +318,12 @@ struct SnmpEventProcessor::Impl {
             notifiers[fd] = n;
         }
         if (!timer) {
+            // The notifiers and the timer need the application's event
+            // dispatcher: they go when the application does.
+            if (!freedWithApplication) {
+                qAddPostRoutine([] { eventProcessor.shutdown(); });
+                freedWithApplication = true;
+            }
             timer = new QTimer;
             timer->setSingleShot(true);
             timer->setTimerType(Qt::PreciseTimer);
@@ -322,10 +356,25 @@ SnmpEventProcessor::SnmpEventProcessor() : d(new Impl) {
 }
 
 SnmpEventProcessor::~SnmpEventProcessor() {
-    // At process end the application (and its thread's event dispatcher) may
-    // be gone already; the notifiers and timer are left to the process exit.
+    // A program whose application object outlives this (it is never deleted)
+    // frees the pump's objects here; otherwise the application's end did.
+    if (QCoreApplication::instance())
+        shutdown();
     d->started = false;
     delete d;
+}
+
+void SnmpEventProcessor::shutdown() {
+    d->started = false;
+    for (auto& n : d->notifiers)
+        delete n.second;
+    d->notifiers.clear();
+    for (auto& n : d->retired)
+        delete n.data();
+    d->retired.clear();
+    delete d->timer;
+    d->timer = nullptr;
+    d->freedWithApplication = false;
 }
 
 void SnmpEventProcessor::start() {

@@ -68,7 +68,8 @@ int saveBootCounter(const std::string& fileName, const std::string& engineId, lo
 
 // Reads the engine's count from the file, adds one and saves it, holding an
 // exclusive lock on "<fileName>.lock" meanwhile, so that two programs
-// starting at once never store the same count. Returns the new count; raises
+// starting at once never store the same count; temporary files of a run
+// killed while saving are removed meanwhile. Returns the new count; raises
 // -507 (unreadable count) or -508 (not saved, or no lock file).
 long advanceBootCounter(const std::string& fileName, const std::string& engineId);
 
@@ -106,6 +107,10 @@ public:
     void start();
     void stop();
     bool active() const;
+    // Stops the pump and frees its notifiers and timer (the session's end;
+    // done by itself when the application object is destroyed). A later
+    // start() makes them again.
+    void shutdown();
 
     // The pump: delivers every queued completion. Inside a delivery it only
     // hands out the results of synchronous waits; the rest waits for the

@@ -84,7 +84,8 @@ TEST(MessageForCode, EveryRangeAndItsEnds) {
         {-500, "(NvSNMP++) Unknown error code!"},
         {-506, "(NvSNMP++) Cannot create the global NvSNMP++ session!"},
         {-528, "(NvSNMP++) Unknown error code!"},
-        {-529, "(NvSNMP++) Unknown error code!"},
+        {-529, "(NvSNMP++) The agent's answers were out of order: the table may be incomplete!"},
+        {-530, "(NvSNMP++) Unknown error code!"},
         {1, "(NvSNMP++) Unknown error code!"},
     };
     for (const auto& c : cases)

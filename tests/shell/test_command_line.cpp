@@ -205,22 +205,39 @@ TEST_F(CommandLine, Cases) {
     }
 }
 
+// A conversion error names the switch or key, never the value: a pass phrase
+// typed at the protocol switch (/a instead of /A) must not be shown.
 TEST_F(CommandLine, ConversionErrors) {
     struct Case {
         const char* what;
         const char* fileText; // 10.1.1.1.cfg, or nullptr
         std::vector<std::string> args;
+        const char* message;
     } cases[] = {
-        {"version not a number", nullptr, {"/vthree"}},
-        {"empty version", nullptr, {"/v"}},
-        {"port with trailing junk", nullptr, {"/v3", "/t161x"}},
-        {"level out of int range", nullptr, {"/v3", "/l99999999999"}},
-        {"hex is not decimal", nullptr, {"/v3", "/m0x3"}},
+        {"version not a number", nullptr, {"/vthree"}, "Switch /v"},
+        {"empty version", nullptr, {"/v"}, "Switch /v"},
+        {"port with trailing junk", nullptr, {"/v3", "/t161x"}, "Switch /t"},
+        {"level out of int range", nullptr, {"/v3", "/l99999999999"}, "Switch /l"},
+        {"hex is not decimal", nullptr, {"/v3", "/m0x3"}, "Switch /m"},
+        {"pass phrase at the auth protocol switch",
+         nullptr,
+         {"/v3", "/aSecretAuthPhrase"},
+         "Switch /a"},
+        {"pass phrase at the priv protocol switch",
+         nullptr,
+         {"/v3", "/pSecretPrivPhrase"},
+         "Switch /p"},
         {"file without SecurityLevel",
          "[Program Information]\nAgentPort=161\nVersion=1\n"
          "SecurityModel=1\nAuthProtocol=0\nPrivProtocol=0\n",
-         {"/I10.1.1.1", "/Rr"}},
-        {"empty file", "", {"/I10.1.1.1", "/Rr"}},
+         {"/I10.1.1.1", "/Rr"},
+         "Key SecurityLevel of 10.1.1.1.cfg"},
+        {"pass phrase in the file's protocol key",
+         "[Program Information]\nAgentPort=161\nVersion=3\nSecurityModel=3\n"
+         "SecurityLevel=2\nAuthProtocol=SecretFilePhrase\nPrivProtocol=0\n",
+         {"/I10.1.1.1", "/Rr"},
+         "Key AuthProtocol of 10.1.1.1.cfg"},
+        {"empty file", "", {"/I10.1.1.1", "/Rr"}, "Key AgentPort of 10.1.1.1.cfg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,17 +247,17 @@ TEST_F(CommandLine, ConversionErrors) {
             write("10.1.1.1.cfg", c.fileText);
         Records r;
         NvCommandLine cl(folder(), r.device, r.scope, r.security);
-        EXPECT_THROW(cl.parse(c.args), NvConversionError);
+        try {
+            cl.parse(c.args);
+            ADD_FAILURE() << "no conversion error";
+        } catch (const NvConversionError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string(c.message) + ": not a valid integer value");
+        }
     }
-    try {
-        toInteger("12a");
-        FAIL();
-    } catch (const NvConversionError& e) {
-        EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
-    }
-    EXPECT_EQ(toInteger("-7"), -7);
-    EXPECT_EQ(toInteger("+7"), 7);
-    EXPECT_EQ(toInteger("2147483647"), 2147483647);
+    EXPECT_EQ(toInteger("-7", "x"), -7);
+    EXPECT_EQ(toInteger("+7", "x"), 7);
+    EXPECT_EQ(toInteger("2147483647", "x"), 2147483647);
 }
 
 TEST_F(CommandLine, GlobalRecordsByDefault) {

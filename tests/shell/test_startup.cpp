@@ -29,7 +29,7 @@ TEST_F(Startup, NoParameterInput) {
 
 TEST_F(Startup, FailureEscapingStartUpGoesToTheErrorBox) {
     EXPECT_EQ(runManager({"/I10.1.1.1", "/vthree"}), 0);
-    EXPECT_EQ(platform_.errors, QStringList{"'three' is not a valid integer value"});
+    EXPECT_EQ(platform_.errors, QStringList{"Switch /v: not a valid integer value"});
     EXPECT_EQ(mainForm(), nullptr);
     EXPECT_EQ(form1(), nullptr);
 }

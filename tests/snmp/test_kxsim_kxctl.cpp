@@ -195,16 +195,35 @@ TEST_F(KxSim, EveryAuthAndPrivProtocol) {
 }
 
 // An agent that answers a step with an OID it gave before must not keep the
-// walk going for ever.
+// walk going for ever, and the walk says that the table may be incomplete.
 TEST_F(KxSim, NonIncreasingAnswersEndTheWalk) {
     sessionDevice.port = static_cast<std::uint16_t>(badSim_->port());
     NvSNMPRequest r;
     r.varList.assign(NvSNMPVarList(entryTable(), MVT_FMV, 1));
     int rows = 0;
-    for (bool more = r.getStep(true); more && rows < 5000; more = r.getStep(false))
-        ++rows;
+    int code = 0;
+    try {
+        for (bool more = r.getStep(true); more && rows < 5000; more = r.getStep(false))
+            ++rows;
+    } catch (const NvException& e) {
+        code = e.code();
+    }
     // kx-sim answers every step inside the table with its first row again.
     EXPECT_LE(rows, 1);
+    EXPECT_EQ(code, kWalkOutOfOrder);
+
+    // kxctl prints the rows it read, then the code and message, and fails.
+    std::string out;
+    int rc = kxtest::runCommand({std::string(KX_BINARY_DIR) + "/tools/kxctl", "--state-dir",
+                                 folder_->path().string(), "/I127.0.0.1", "/v1", "--port",
+                                 std::to_string(badSim_->port()), "walk", "--keys", "1", column(1),
+                                 column(8) + ":displaystr"},
+                                &out, {}, true);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(lines(out),
+              (std::vector<std::string>{
+                  "1\tentry 1", "-529 (NvSNMP++) The agent's answers were out of order: the table "
+                                "may be incomplete!"}));
 }
 
 TEST_F(KxSim, KxctlGetWalkSetAndFailures) {

@@ -8,6 +8,7 @@
 #include "snmp/NvSession.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -80,6 +82,72 @@ TEST(BootCounter, ConcurrentStartsLoseNoIncrement) {
     std::iota(expected.begin(), expected.end(), 1L);
     EXPECT_EQ(all, expected);
     EXPECT_EQ(readFile(file), "NvSNMP_PP_Application " + std::to_string(kThreads * kStarts) + "\n");
+}
+
+// Processes, not only threads: two programs starting at once.
+TEST(BootCounter, TwoProcessesStartingAtOnceLoseNoIncrement) {
+    kxtest::TempDir dir;
+    const std::string file = (dir.path() / kBootCounterFileName).string();
+    constexpr int kStarts = 40;
+    std::vector<pid_t> children;
+    for (int c = 0; c < 2; ++c) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int k = 0; k < kStarts; ++k)
+                advanceBootCounter(file, kEngineId);
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(readFile(file), "NvSNMP_PP_Application " + std::to_string(2 * kStarts) + "\n");
+}
+
+// A run killed while saving leaves its temporary file; the next run removes
+// it, and the counter file is always whole.
+TEST(BootCounter, KilledRunsLeaveNoTemporaryFilesBehind) {
+    kxtest::TempDir dir;
+    const std::string file = (dir.path() / kBootCounterFileName).string();
+    auto temporaries = [&] {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            n += e.path().filename().string().rfind(std::string(kBootCounterFileName) + ".tmp",
+                                                    0) == 0;
+        return n;
+    };
+    // What an earlier run killed mid-write left, under the names it used.
+    std::ofstream(file + ".tmp4711") << "NvSNMP_PP_Application 9\n";
+    std::ofstream(file + ".tmpAbC123") << "NvSNMP_PP_";
+    EXPECT_EQ(advanceBootCounter(file, kEngineId), 1);
+    EXPECT_EQ(temporaries(), 0);
+
+    long last = 1;
+    int leftBehind = 0;
+    for (int k = 0; k < 150; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;)
+                advanceBootCounter(file, kEngineId);
+        }
+        ::usleep(static_cast<useconds_t>(200 + (k * 397) % 3000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        leftBehind = std::max(leftBehind, temporaries());
+        long count = -1;
+        ASSERT_EQ(getBootCounter(file, kEngineId, count), 0) << "after kill " << k;
+        EXPECT_GE(count, last);
+        last = count;
+    }
+    EXPECT_LE(leftBehind, 1); // at most the one of the run killed last
+    advanceBootCounter(file, kEngineId);
+    EXPECT_EQ(temporaries(), 0);
 }
 
 // Where the program keeps its files: never the working folder.
