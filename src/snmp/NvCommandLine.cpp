@@ -239,5 +239,6 @@ void NvCommandLine::applyDeviceFile(const std::string& fileName) {
     // Not written by the platform: missing or empty keeps GETBULK walks on.
     v = read("GetBulk");
     device_.bulkRepetitions =
-        v.empty() ? kDefaultBulkRepetitions : std::clamp(toInteger(v), 0, kMaxBulkRepetitions);
+        v.empty() ? kDefaultBulkRepetitions
+                  : std::clamp(toInteger(v, source("GetBulk")), 0, kMaxBulkRepetitions);
 }
