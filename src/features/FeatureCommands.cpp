@@ -13,6 +13,7 @@
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
+#include "features/vlan/TVlanStaticForm.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ const FeatureCommand kFeatureCommands[] = {
     {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
     {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
     {"THostTableForm", "Host Table: ", &make<THostTableForm>},
+    // VLAN windows.
+    {"TVlanStaticForm", "Static Table: ", &make<TVlanStaticForm>},
 };
 // clang-format on
 
