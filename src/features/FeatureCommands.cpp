@@ -13,6 +13,7 @@
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
+#include "features/vlan/TVLanCurrentTableForm.h"
 #include "features/vlan/TVlanStaticForm.h"
 
 namespace {
@@ -39,6 +40,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"THostTableForm", "Host Table: ", &make<THostTableForm>},
     // VLAN windows.
     {"TVlanStaticForm", "Static Table: ", &make<TVlanStaticForm>},
+    {"TVLanCurrentTableForm", "Current Table: ", &make<TVLanCurrentTableForm>},
 };
 // clang-format on
 
