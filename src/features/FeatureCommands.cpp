@@ -14,6 +14,7 @@
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
 #include "features/vlan/TVLanCurrentTableForm.h"
+#include "features/vlan/TVLanPortInfomationForm.h"
 #include "features/vlan/TVlanStaticForm.h"
 
 namespace {
@@ -41,6 +42,7 @@ const FeatureCommand kFeatureCommands[] = {
     // VLAN windows.
     {"TVlanStaticForm", "Static Table: ", &make<TVlanStaticForm>},
     {"TVLanCurrentTableForm", "Current Table: ", &make<TVLanCurrentTableForm>},
+    {"TVLanPortInfomationForm", "Ports Information: ", &make<TVLanPortInfomationForm>},
 };
 // clang-format on
 
