@@ -14,6 +14,7 @@
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
 #include "features/vlan/TVLanCurrentTableForm.h"
+#include "features/vlan/TVLanGeneralInfoForm.h"
 #include "features/vlan/TVLanPortInfomationForm.h"
 #include "features/vlan/TVlanStaticForm.h"
 
@@ -43,6 +44,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TVlanStaticForm", "Static Table: ", &make<TVlanStaticForm>},
     {"TVLanCurrentTableForm", "Current Table: ", &make<TVLanCurrentTableForm>},
     {"TVLanPortInfomationForm", "Ports Information: ", &make<TVLanPortInfomationForm>},
+    {"TVLanGeneralInfoForm", "Basic Configure: ", &make<TVLanGeneralInfoForm>},
 };
 // clang-format on
 
