@@ -13,6 +13,7 @@
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
+#include "features/vlan/TProtocolVlanForm.h"
 #include "features/vlan/TVLanCurrentTableForm.h"
 #include "features/vlan/TVLanGeneralInfoForm.h"
 #include "features/vlan/TVLanPortInfomationForm.h"
@@ -45,6 +46,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TVLanCurrentTableForm", "Current Table: ", &make<TVLanCurrentTableForm>},
     {"TVLanPortInfomationForm", "Ports Information: ", &make<TVLanPortInfomationForm>},
     {"TVLanGeneralInfoForm", "Basic Configure: ", &make<TVLanGeneralInfoForm>},
+    {"TProtocolVlanForm", "Protocol VLAN: ", &make<TProtocolVlanForm>},
 };
 // clang-format on
 
