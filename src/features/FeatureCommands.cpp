@@ -13,6 +13,7 @@
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
+#include "features/vlan/TDoubleVLANForm.h"
 #include "features/vlan/TProtocolVlanForm.h"
 #include "features/vlan/TVLanCurrentTableForm.h"
 #include "features/vlan/TVLanGeneralInfoForm.h"
@@ -47,6 +48,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TVLanPortInfomationForm", "Ports Information: ", &make<TVLanPortInfomationForm>},
     {"TVLanGeneralInfoForm", "Basic Configure: ", &make<TVLanGeneralInfoForm>},
     {"TProtocolVlanForm", "Protocol VLAN: ", &make<TProtocolVlanForm>},
+    {"TDoubleVLANForm", "Double VLAN Control  Table: ", &make<TDoubleVLANForm>},
 };
 // clang-format on
 
