@@ -14,6 +14,7 @@
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
 #include "features/vlan/TDoubleVLANForm.h"
+#include "features/vlan/TGuestVlanForm.h"
 #include "features/vlan/TProtocolVlanForm.h"
 #include "features/vlan/TVLanCurrentTableForm.h"
 #include "features/vlan/TVLanGeneralInfoForm.h"
@@ -49,6 +50,7 @@ const FeatureCommand kFeatureCommands[] = {
     {"TVLanGeneralInfoForm", "Basic Configure: ", &make<TVLanGeneralInfoForm>},
     {"TProtocolVlanForm", "Protocol VLAN: ", &make<TProtocolVlanForm>},
     {"TDoubleVLANForm", "Double VLAN Control  Table: ", &make<TDoubleVLANForm>},
+    {"TGuestVlanForm", "Guest VLAN: ", &make<TGuestVlanForm>},
 };
 // clang-format on
 
