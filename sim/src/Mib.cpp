@@ -614,7 +614,43 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
                 it->error = kInconsistentName;
             }
         }
+        const bool removed =
+            p.status == kRowDestroy || (t.statusColumn && p.status && t.deleteValue == p.status);
+        if (removed || t.disjoint.empty())
+            continue;
+        for (const auto& [a, b] : t.disjoint) {
+            const std::string x = cellAfter(t, index, a, p.items).bytes;
+            const std::string y = cellAfter(t, index, b, p.items).bytes;
+            bool shared = false;
+            for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+                shared = shared || (x[i] & y[i]) != 0;
+            if (!shared)
+                continue;
+            // The error goes on the items that wrote either column.
+            for (SetItem* it : p.items) {
+                const uint32_t col = it->oid[t.entry.size()];
+                if ((col == a || col == b) && it->error == kNoError)
+                    it->error = kInconsistentValue;
+            }
+        }
     }
+}
+
+Value Mib::cellAfter(const Table& t, const Oid& index, uint32_t col,
+                     const std::vector<SetItem*>& items) const {
+    for (const SetItem* it : items)
+        if (it->oid[t.entry.size()] == col && it->value)
+            return *it->value;
+    const auto& def = t.columns.at(col);
+    auto row = t.rows.find(index);
+    if (row != t.rows.end()) {
+        auto cell = row->second.cells.find(col);
+        if (cell != row->second.cells.end())
+            return evaluate(cell->second, def, row->second.ctx);
+    }
+    const Row fresh = newRow(t, index);
+    auto cell = fresh.cells.find(col);
+    return cell == fresh.cells.end() ? Value{} : evaluate(cell->second, def, fresh.ctx);
 }
 
 void Mib::apply(Scalar& s, const std::vector<SetItem>& items, Undo& u) {

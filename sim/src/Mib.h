@@ -98,6 +98,10 @@ struct Table {
     uint32_t statusColumn = 0;
     std::set<int64_t> createValues;
     std::optional<int64_t> deleteValue;
+    // Pairs of octet-string columns that may not share a set bit in a row (a
+    // port that is egress and forbidden at once): a set that would leave them
+    // so answers inconsistentValue.
+    std::vector<std::pair<uint32_t, uint32_t>> disjoint;
     std::map<Oid, Row> rows;
 };
 
@@ -223,6 +227,10 @@ private:
     std::optional<std::vector<Value>> decodeIndex(const Table& t, const Oid& suffix) const;
     Oid encodeIndex(const Table& t, const std::vector<Value>& values) const;
     Row newRow(const Table& t, const Oid& index) const;
+    // The value column `col` of a row would hold after a set: the request's,
+    // else the row's, else a new row's default.
+    Value cellAfter(const Table& t, const Oid& index, uint32_t col,
+                    const std::vector<SetItem*>& items) const;
     int checkValue(const ObjectDef& def, const Value& v) const;
     void replayJournal();
 

@@ -276,6 +276,18 @@ private:
             }
             if (table_->createValues.empty())
                 throw std::invalid_argument("status without create=");
+        } else if (cmd == "disjoint") {
+            // disjoint A B: octet-string columns A and B share no set bit in a row
+            inTable();
+            need(t, 3);
+            const auto a = static_cast<uint32_t>(toInt(t[1].text));
+            const auto b = static_cast<uint32_t>(toInt(t[2].text));
+            for (uint32_t c : {a, b}) {
+                auto it = table_->columns.find(c);
+                if (it == table_->columns.end() || it->second.type != Type::OctetString)
+                    throw std::invalid_argument("disjoint needs two octet-string columns");
+            }
+            table_->disjoint.emplace_back(a, b);
         } else if (cmd == "row" || cmd == "rows") {
             inTable();
             parseRows(t, cmd == "rows");

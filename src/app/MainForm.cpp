@@ -305,14 +305,24 @@ QStringList TMainForm::takeOpenOption(const QStringList& arguments) {
 }
 
 bool TMainForm::openMenuCommand(const QString& path) {
-    // Blanks around the separators are the writer's choice.
-    QStringList parts = path.split(QLatin1Char('>'));
-    for (QString& part : parts)
-        part = part.trimmed();
-    const QString normal = parts.join(QString::fromUtf8(kMenuPathSeparator));
-    QAction* action = menus_.find(normal);
+    // Blanks around the separators are the writer's choice, and some
+    // captions end in a blank ("802.1Q VLAN "): paths compare part by part,
+    // each without its outer blanks.
+    const auto normalized = [](const QString& text) {
+        QStringList parts = text.split(QLatin1Char('>'));
+        for (QString& part : parts)
+            part = part.trimmed();
+        return parts.join(QString::fromUtf8(kMenuPathSeparator));
+    };
+    const QString normal = normalized(path);
+    QAction* action = nullptr;
+    for (QAction* a : menus_.actions())
+        if (normalized(menus_.path(a)) == normal) {
+            action = a;
+            break;
+        }
     // Only a path names a command here, and only one that is no sub-menu.
-    if (!action || menus_.path(action) != normal || action->menu() || action->isSeparator()) {
+    if (!action || action->menu() || action->isSeparator()) {
         showStatus(QStringLiteral("No menu command \"%1\"").arg(path));
         return false;
     }

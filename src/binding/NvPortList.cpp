@@ -2,6 +2,24 @@
 
 namespace nvports {
 
+namespace {
+
+// The value of the hex digit at `i`, 0 past the end or for a non-digit.
+int nibble(const std::string& hex, std::size_t i) {
+    if (i >= hex.size())
+        return 0;
+    const char c = hex[i];
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+} // namespace
+
 int stackPort(int unit, int port) {
     if (unit < 1 || unit > kStackUnits || port < 1 || port > kPortsPerUnit)
         return 0;
@@ -20,6 +38,28 @@ std::string bitList(bool stacked) {
     for (int k = 0; k < bits; ++k)
         list += (k ? "," : "") + std::to_string(k);
     return list;
+}
+
+bool losesPorts(const std::string& before, const std::string& after) {
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if ((nibble(before, i) & ~nibble(after, i)) != 0)
+            return true;
+    return false;
+}
+
+std::string keptPorts(const std::string& before, const std::string& after) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string out(after.size(), '0');
+    for (std::size_t i = 0; i < after.size(); ++i)
+        out[i] = kDigits[nibble(before, i) & nibble(after, i)];
+    return out;
+}
+
+bool anyPort(const std::string& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (nibble(list, i) != 0)
+            return true;
+    return false;
 }
 
 } // namespace nvports

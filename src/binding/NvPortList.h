@@ -24,4 +24,14 @@ UnitPort unitPort(int n);
 // "0,1,...,767" for a stack, "0,1,...,63" for a stand-alone switch.
 std::string bitList(bool stacked);
 
+// Port lists as value texts (hexadecimal digits, two per octet; a shorter
+// list reads as clear past its end).
+// True when `before` has a port set that `after` has not.
+bool losesPorts(const std::string& before, const std::string& after);
+// `after` with only the ports it shares with `before`: the list narrowed to
+// what it keeps, as long as `after`.
+std::string keptPorts(const std::string& before, const std::string& after);
+// True when any port is set.
+bool anyPort(const std::string& list);
+
 } // namespace nvports

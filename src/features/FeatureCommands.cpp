@@ -13,6 +13,13 @@
 #include "features/tables/TRouteRedistributForm.h"
 #include "features/tables/TSystemLogHostForm.h"
 #include "features/tables/TTimeRangeForm.h"
+#include "features/vlan/TDoubleVLANForm.h"
+#include "features/vlan/TGuestVlanForm.h"
+#include "features/vlan/TProtocolVlanForm.h"
+#include "features/vlan/TVLanCurrentTableForm.h"
+#include "features/vlan/TVLanGeneralInfoForm.h"
+#include "features/vlan/TVLanPortInfomationForm.h"
+#include "features/vlan/TVlanStaticForm.h"
 
 namespace {
 
@@ -36,6 +43,14 @@ const FeatureCommand kFeatureCommands[] = {
     {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
     {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
     {"THostTableForm", "Host Table: ", &make<THostTableForm>},
+    // VLAN windows.
+    {"TVlanStaticForm", "Static Table: ", &make<TVlanStaticForm>},
+    {"TVLanCurrentTableForm", "Current Table: ", &make<TVLanCurrentTableForm>},
+    {"TVLanPortInfomationForm", "Ports Information: ", &make<TVLanPortInfomationForm>},
+    {"TVLanGeneralInfoForm", "Basic Configure: ", &make<TVLanGeneralInfoForm>},
+    {"TProtocolVlanForm", "Protocol VLAN: ", &make<TProtocolVlanForm>},
+    {"TDoubleVLANForm", "Double VLAN Control  Table: ", &make<TDoubleVLANForm>},
+    {"TGuestVlanForm", "Guest VLAN: ", &make<TGuestVlanForm>},
 };
 // clang-format on
 

@@ -225,3 +225,30 @@ TEST(PortList, StackWidePortNumbersSplitAndJoin) {
         EXPECT_EQ(std::count(list.begin(), list.end(), ','), stacked ? 767 : 63);
     }
 }
+
+// Which lists of a VLAN lose ports decides the order of the writes; the
+// narrowed list keeps only what both sides have, at the new list's length.
+TEST(PortList, ListsThatLosePortsAndWhatTheyKeep) {
+    struct Case {
+        std::string before, after;
+        bool loses;
+        std::string kept;
+        bool any;
+    };
+    const Case cases[] = {
+        {"F000", "F000", false, "F000", true}, // unchanged
+        {"F000", "F800", false, "F000", true}, // only gains
+        {"F800", "F000", true, "F000", true},  // only loses
+        {"C000", "3000", true, "0000", true},  // moves
+        {"0000", "0000", false, "0000", false},
+        {"F0", "F00001", false, "F00000", true}, // a short old list reads as clear past its end
+        {"F00001", "F0", true, "F0", true},      // bits past the new list's end are lost
+        {"f0", "E0", true, "E0", true},          // either case
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before + " -> " + c.after);
+        EXPECT_EQ(nvports::losesPorts(c.before, c.after), c.loses);
+        EXPECT_EQ(nvports::keptPorts(c.before, c.after), c.kept);
+        EXPECT_EQ(nvports::anyPort(c.after), c.any);
+    }
+}

@@ -67,9 +67,12 @@ TEST_F(FeatureCommands, OpenOnTheCommandLineRunsTheItemAfterDiscovery) {
         // Blanks around the separators do not matter; a hidden item runs.
         {"/I127.0.0.1", "--open=Basic Configuration>Agent Management >Multiple Config "
                         "Management >  Multiple Config Control"},
+        // A caption ending in a blank ("802.1Q VLAN ") is named without it.
+        {"/I127.0.0.1", "--open", "VLAN > 802.1Q > 802.1Q VLAN > Static Table"},
     };
-    const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm"};
-    for (int i = 0; i < 2; ++i) {
+    const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm",
+                                   "TVlanStaticForm"};
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[i].join(' ').toStdString());
         TMainForm main(cases[i]);
         restartSim({});

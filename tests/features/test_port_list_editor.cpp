@@ -107,7 +107,7 @@ TEST_F(PortListEditor, TickedPortsOnEveryUnitReachTheAgent) {
         TStackingPortUitForm* selector = editor.add(&window, binding, 2);
         binding.asynchronous = false;
         binding.get();
-        ASSERT_EQ(list.topLevelItemCount(), 2);
+        ASSERT_EQ(list.topLevelItemCount(), walkCount("1.3.6.1.2.1.17.7.1.4.3.1.5"));
         // VLAN 10: ports 1-4 of unit 1.
         list.setCurrentItem(list.topLevelItem(1));
         std::vector<int> ticked;

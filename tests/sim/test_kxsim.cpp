@@ -794,3 +794,74 @@ end
         EXPECT_NE(out.find("wrongLength"), std::string::npos) << out;
     }
 }
+
+TEST(KxSim, DisjointColumnsShareNoPortInARow) {
+    // `disjoint 2 3`: a port may not be in both lists of a row once a set is
+    // applied (egress and forbidden at once). The request's values count
+    // together with what the row holds; a refused set changes nothing.
+    TempDir dir;
+    fs::path profile = dir.path() / "disjoint.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+table 1.3.6.1.4.1.99321.77.7.1 "VLANs"
+  column 1 "Egress" OCTETSTR rw size=portlist default=${portlist}
+  column 2 "Forbidden" OCTETSTR rw size=portlist default=${portlist}
+  column 3 "Status" INTEGER rw enum=1,2,4,6
+  index - INTEGER
+  rowstatus 3
+  disjoint 1 2
+  row 10 : 1=${portlist:1-4} 2=${portlist:5} 3=1
+end
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    const std::string table = "1.3.6.1.4.1.99321.77.7.1";
+    struct Case {
+        const char* name;
+        std::vector<std::string> varbinds;
+        bool taken;
+        std::vector<int> egress, forbidden; // first octet of each list afterwards
+    };
+    const Case cases[] = {
+        {"egress joins a forbidden port",
+         {table + ".1.10", "x", "F800000000000000"},
+         false,
+         {0xF0},
+         {0x08}},
+        {"forbidden joins an egress port",
+         {table + ".2.10", "x", "1800000000000000"},
+         false,
+         {0xF0},
+         {0x08}},
+        {"both in one request, apart",
+         {table + ".1.10", "x", "F800000000000000", table + ".2.10", "x", "0400000000000000"},
+         true,
+         {0xF8},
+         {0x04}},
+        {"both in one request, overlapping",
+         {table + ".1.10", "x", "8000000000000000", table + ".2.10", "x", "8000000000000000"},
+         false,
+         {0xF8},
+         {0x04}},
+        {"a new row made overlapping",
+         {table + ".3.20", "i", "4", table + ".1.20", "x", "8000000000000000", table + ".2.20", "x",
+          "8000000000000000"},
+         false,
+         {0xF8},
+         {0x04}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        const int rc = sim.tool("snmpset", kV2Write, c.varbinds, &out);
+        if (c.taken) {
+            EXPECT_EQ(rc, 0) << out;
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(out.find("inconsistentValue"), std::string::npos) << out;
+        }
+        EXPECT_EQ(hexOctets(getOne(sim, table + ".1.10").value).at(0), c.egress.at(0));
+        EXPECT_EQ(hexOctets(getOne(sim, table + ".2.10").value).at(0), c.forbidden.at(0));
+        EXPECT_EQ(walk(sim, table).count("3.20"), 0u) << "no row 20";
+    }
+}

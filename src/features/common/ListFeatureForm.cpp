@@ -57,8 +57,16 @@ QLabel* TListFeatureForm::addStatusPanel(const char* name) {
     return statusPanel_;
 }
 
+void TListFeatureForm::setRowCountLabel(const QString& text) {
+    if (!rowCountLabel_)
+        rowCountLabel_ = new QLabel(this);
+    rowCountLabel_->setText(text);
+}
+
 void TListFeatureForm::layOut(QLayout* underList) {
     auto* buttons = new QHBoxLayout;
+    if (rowCountLabel_)
+        buttons->addWidget(rowCountLabel_);
     buttons->addWidget(StaticText1);
     buttons->addStretch();
     for (QPushButton* b : buttons_)

@@ -62,6 +62,9 @@ protected:
     // message target. `name` null: a panel the design leaves unnamed.
     QLabel* addStatusPanel(const char* name);
 
+    // A label left of the row count ("Samples" in some designs).
+    void setRowCountLabel(const QString& text);
+
     // The list (taking the height left), `underList` (fields of an inline
     // editor, may be null), the memo, the button row, the status bar.
     void layOut(QLayout* underList = nullptr);
@@ -83,4 +86,5 @@ protected:
 private:
     std::vector<QPushButton*> buttons_;
     QLabel* statusPanel_ = nullptr;
+    QLabel* rowCountLabel_ = nullptr;
 };
