@@ -58,6 +58,8 @@ protected:
     void addRefreshButton();
     // `CloseButton` "Close", which closes the window.
     void addCloseButton();
+    // A caption on the left of the row count ("Samples").
+    void setRowCountCaption(const QString& text);
     // A panel of the status bar as wide as the bar allows; it becomes the
     // message target. `name` null: a panel the design leaves unnamed.
     QLabel* addStatusPanel(const char* name);
@@ -83,4 +85,5 @@ protected:
 private:
     std::vector<QPushButton*> buttons_;
     QLabel* statusPanel_ = nullptr;
+    QLabel* rowCountCaption_ = nullptr;
 };
