@@ -32,7 +32,8 @@ TEST_F(FeatureCommands, EveryBuiltWindowOpensFromItsMenuItem) {
             }
             continue;
         }
-        ASSERT_TRUE(a->isEnabled()) << row->target;
+        // Qt keeps a hidden action disabled; its command runs all the same.
+        ASSERT_TRUE(a->isVisible() ? a->isEnabled() : main.menus().hasCommand(a)) << row->target;
         EXPECT_TRUE(a->statusTip().isEmpty());
         QString seen, className;
         // Polled: a window that reads synchronously at creation runs the
@@ -67,9 +68,13 @@ TEST_F(FeatureCommands, OpenOnTheCommandLineRunsTheItemAfterDiscovery) {
         // Blanks around the separators do not matter; a hidden item runs.
         {"/I127.0.0.1", "--open=Basic Configuration>Agent Management >Multiple Config "
                         "Management >  Multiple Config Control"},
+        // An item hidden itself, not only through its menu.
+        {"/I127.0.0.1", "--open",
+         "VLAN > 802.1Q > Forwarding/Filtering > Tp Group Destination Forwarded"},
     };
-    const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm"};
-    for (int i = 0; i < 2; ++i) {
+    const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm",
+                                   "TTpGroupDestinationForwardedForm"};
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(cases[i].join(' ').toStdString());
         TMainForm main(cases[i]);
         restartSim({});
