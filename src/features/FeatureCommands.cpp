@@ -1,5 +1,9 @@
 #include "features/FeatureCommands.h"
 
+#include "features/multicast/TGARPForm.h"
+#include "features/multicast/TIGMPRouterPortsForm.h"
+#include "features/multicast/TMLD_SnoopingGroupForm.h"
+#include "features/multicast/TMLD_SnoopingRouterPortsForm.h"
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
@@ -36,6 +40,11 @@ const FeatureCommand kFeatureCommands[] = {
     {"TARPIPV6ControlForm", "IPv6 Static ARP: ", &make<TARPIPV6ControlForm>},
     {"TBOOTCtrlTableForm", "DHCP Ctrl Table: ", &make<TBOOTCtrlTableForm>},
     {"THostTableForm", "Host Table: ", &make<THostTableForm>},
+    // Multicast and forwarding windows.
+    {"TGARPForm", "GARP: ", &make<TGARPForm>},
+    {"TIGMPRouterPortsForm", "IGMP Router Ports: ", &make<TIGMPRouterPortsForm>},
+    {"TMLD_SnoopingRouterPortsForm", "Router Ports: ", &make<TMLD_SnoopingRouterPortsForm>},
+    {"TMLD_SnoopingGroupForm", "Group Information: ", &make<TMLD_SnoopingGroupForm>},
 };
 // clang-format on
 
