@@ -4,6 +4,8 @@
 #include "features/multicast/TIGMPRouterPortsForm.h"
 #include "features/multicast/TMLD_SnoopingGroupForm.h"
 #include "features/multicast/TMLD_SnoopingRouterPortsForm.h"
+#include "features/multicast/TMulticastFilterInformationForm.h"
+#include "features/multicast/TUnicastFilterInformationForm.h"
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
@@ -45,6 +47,8 @@ const FeatureCommand kFeatureCommands[] = {
     {"TIGMPRouterPortsForm", "IGMP Router Ports: ", &make<TIGMPRouterPortsForm>},
     {"TMLD_SnoopingRouterPortsForm", "Router Ports: ", &make<TMLD_SnoopingRouterPortsForm>},
     {"TMLD_SnoopingGroupForm", "Group Information: ", &make<TMLD_SnoopingGroupForm>},
+    {"TUnicastFilterInformationForm", "Unicast Information: ", &make<TUnicastFilterInformationForm>},
+    {"TMulticastFilterInformationForm", "Multicast Information: ", &make<TMulticastFilterInformationForm>},
 };
 // clang-format on
 
