@@ -327,8 +327,11 @@ bool TMainForm::openMenuCommand(const QString& path) {
         return false;
     }
     // A hidden item runs: the forwarding and payload windows have no other
-    // way in, and the device's access rights, not the menu, guard it.
-    if (!action->isEnabled()) {
+    // way in, and the device's access rights, not the menu, guard it. Qt
+    // keeps an action it hides disabled: a hidden one is there when it has
+    // its command.
+    const bool available = action->isVisible() ? action->isEnabled() : menus_.hasCommand(action);
+    if (!available) {
         showStatus(QStringLiteral("The menu command \"%1\" is not available").arg(path));
         return false;
     }

@@ -1,5 +1,14 @@
 #include "features/FeatureCommands.h"
 
+#include "features/multicast/TForwardUnregisteredInformationForm.h"
+#include "features/multicast/TGARPForm.h"
+#include "features/multicast/TIGMPRouterPortsForm.h"
+#include "features/multicast/TMLD_SnoopingGroupForm.h"
+#include "features/multicast/TMLD_SnoopingRouterPortsForm.h"
+#include "features/multicast/TMulticastFilterInformationForm.h"
+#include "features/multicast/TMulticastForwardingInformationForm.h"
+#include "features/multicast/TTpGroupDestinationForwardedForm.h"
+#include "features/multicast/TUnicastFilterInformationForm.h"
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
@@ -51,6 +60,16 @@ const FeatureCommand kFeatureCommands[] = {
     {"TProtocolVlanForm", "Protocol VLAN: ", &make<TProtocolVlanForm>},
     {"TDoubleVLANForm", "Double VLAN Control  Table: ", &make<TDoubleVLANForm>},
     {"TGuestVlanForm", "Guest VLAN: ", &make<TGuestVlanForm>},
+    // Multicast and forwarding windows.
+    {"TGARPForm", "GARP: ", &make<TGARPForm>},
+    {"TIGMPRouterPortsForm", "IGMP Router Ports: ", &make<TIGMPRouterPortsForm>},
+    {"TMLD_SnoopingRouterPortsForm", "Router Ports: ", &make<TMLD_SnoopingRouterPortsForm>},
+    {"TMLD_SnoopingGroupForm", "Group Information: ", &make<TMLD_SnoopingGroupForm>},
+    {"TUnicastFilterInformationForm", "Unicast Information: ", &make<TUnicastFilterInformationForm>},
+    {"TMulticastFilterInformationForm", "Multicast Information: ", &make<TMulticastFilterInformationForm>},
+    {"TTpGroupDestinationForwardedForm", "Tp Group Destination Forwarded: ", &make<TTpGroupDestinationForwardedForm>},
+    {"TMulticastForwardingInformationForm", "Multicast Forwarding Information: ", &make<TMulticastForwardingInformationForm>},
+    {"TForwardUnregisteredInformationForm", "Forward Unregistered Information: ", &make<TForwardUnregisteredInformationForm>},
 };
 // clang-format on
 

@@ -32,7 +32,8 @@ TEST_F(FeatureCommands, EveryBuiltWindowOpensFromItsMenuItem) {
             }
             continue;
         }
-        ASSERT_TRUE(a->isEnabled()) << row->target;
+        // Qt keeps a hidden action disabled; its command runs all the same.
+        ASSERT_TRUE(a->isVisible() ? a->isEnabled() : main.menus().hasCommand(a)) << row->target;
         EXPECT_TRUE(a->statusTip().isEmpty());
         QString seen, className;
         // Polled: a window that reads synchronously at creation runs the
@@ -69,10 +70,13 @@ TEST_F(FeatureCommands, OpenOnTheCommandLineRunsTheItemAfterDiscovery) {
                         "Management >  Multiple Config Control"},
         // A caption ending in a blank ("802.1Q VLAN ") is named without it.
         {"/I127.0.0.1", "--open", "VLAN > 802.1Q > 802.1Q VLAN > Static Table"},
+        // An item hidden itself, not only through its menu.
+        {"/I127.0.0.1", "--open",
+         "VLAN > 802.1Q > Forwarding/Filtering > Tp Group Destination Forwarded"},
     };
     const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm",
-                                   "TVlanStaticForm"};
-    for (int i = 0; i < 3; ++i) {
+                                   "TVlanStaticForm", "TTpGroupDestinationForwardedForm"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].join(' ').toStdString());
         TMainForm main(cases[i]);
         restartSim({});

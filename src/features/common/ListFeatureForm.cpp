@@ -50,6 +50,12 @@ void TListFeatureForm::addCloseButton() {
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
+void TListFeatureForm::setRowCountCaption(const QString& text) {
+    if (!rowCountCaption_)
+        rowCountCaption_ = new QLabel(this);
+    rowCountCaption_->setText(text);
+}
+
 QLabel* TListFeatureForm::addStatusPanel(const char* name) {
     statusPanel_ = name ? designed<QLabel>(name, StatusBar1) : new QLabel(StatusBar1);
     StatusBar1->addWidget(statusPanel_, 1);
@@ -57,16 +63,10 @@ QLabel* TListFeatureForm::addStatusPanel(const char* name) {
     return statusPanel_;
 }
 
-void TListFeatureForm::setRowCountLabel(const QString& text) {
-    if (!rowCountLabel_)
-        rowCountLabel_ = new QLabel(this);
-    rowCountLabel_->setText(text);
-}
-
 void TListFeatureForm::layOut(QLayout* underList) {
     auto* buttons = new QHBoxLayout;
-    if (rowCountLabel_)
-        buttons->addWidget(rowCountLabel_);
+    if (rowCountCaption_)
+        buttons->addWidget(rowCountCaption_);
     buttons->addWidget(StaticText1);
     buttons->addStretch();
     for (QPushButton* b : buttons_)

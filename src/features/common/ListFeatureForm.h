@@ -58,12 +58,11 @@ protected:
     void addRefreshButton();
     // `CloseButton` "Close", which closes the window.
     void addCloseButton();
+    // A caption on the left of the row count ("Samples").
+    void setRowCountCaption(const QString& text);
     // A panel of the status bar as wide as the bar allows; it becomes the
     // message target. `name` null: a panel the design leaves unnamed.
     QLabel* addStatusPanel(const char* name);
-
-    // A label left of the row count ("Samples" in some designs).
-    void setRowCountLabel(const QString& text);
 
     // The list (taking the height left), `underList` (fields of an inline
     // editor, may be null), the memo, the button row, the status bar.
@@ -86,5 +85,5 @@ protected:
 private:
     std::vector<QPushButton*> buttons_;
     QLabel* statusPanel_ = nullptr;
-    QLabel* rowCountLabel_ = nullptr;
+    QLabel* rowCountCaption_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kBoxesPerRow = 12;
@@ -21,11 +23,25 @@ TStackingPortUitForm* TPortListEditor::add(QWidget* parent, NvSNMPRequest2Edits&
     selector->setWindowFlags(Qt::Widget);
     fill(*selector, wholeStack);
     const bool allBits = context_.stacked || wholeStack;
-    binding.bindCheckBoxList(
-        variable, nvports::bitList(allBits),
-        std::vector<QCheckBox*>(selector->checkBoxes.begin(), selector->checkBoxes.end()));
+    if (variable >= 0)
+        binding.bindCheckBoxList(
+            variable, nvports::bitList(allBits),
+            std::vector<QCheckBox*>(selector->checkBoxes.begin(), selector->checkBoxes.end()));
     selectors_.push_back(selector);
     return selector;
+}
+
+QTabWidget* TPortListEditor::addPages(QWidget* parent, NvSNMPRequest2Edits& binding,
+                                      const std::vector<Page>& pages, bool wholeStack) {
+    auto* control = designed<QTabWidget>("PageControl1", parent);
+    for (const Page& page : pages) {
+        auto* sheet = new QWidget(control);
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(add(sheet, binding, page.variable, wholeStack));
+        control->addTab(sheet, page.caption);
+    }
+    return control;
 }
 
 void TPortListEditor::fill(TStackingPortUitForm& selector, bool wholeStack) const {

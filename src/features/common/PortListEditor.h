@@ -6,9 +6,12 @@
 // absent units and ports stay hidden and keep their bits.
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 class NvSNMPRequest2Edits;
+class QTabWidget;
 class QWidget;
 class TStackingPortUitForm;
 struct FeatureContext;
@@ -19,9 +22,18 @@ public:
 
     // A selector for `variable` of `binding`, made in `parent` (the caller
     // places it). `wholeStack`: the stack's 768 bits whatever the mode (the
-    // forwarding windows).
+    // forwarding windows). `variable` -1: a selector bound to nothing.
     TStackingPortUitForm* add(QWidget* parent, NvSNMPRequest2Edits& binding, int variable,
                               bool wholeStack = false);
+
+    // A page control `PageControl1` in `parent` with one tab per port list,
+    // each holding the selector of its variable (as add).
+    struct Page {
+        QString caption;
+        int variable;
+    };
+    QTabWidget* addPages(QWidget* parent, NvSNMPRequest2Edits& binding,
+                         const std::vector<Page>& pages, bool wholeStack = false);
 
     const std::vector<TStackingPortUitForm*>& selectors() const { return selectors_; }
     // Unticks every box of every selector.

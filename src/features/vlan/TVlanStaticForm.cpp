@@ -54,7 +54,7 @@ TVlanStaticForm::TVlanStaticForm(const FeatureContext& context)
     ListView1->setObjectName(QStringLiteral("LV_dot1qVlanStaticEntry"));
     ST_Count2 = StaticText1;
     StaticText1->setObjectName(QStringLiteral("ST_Count2"));
-    setRowCountLabel(QStringLiteral("Samples"));
+    setRowCountCaption(QStringLiteral("Samples"));
 
     ED_VLANID = designed<QLineEdit>("ED_VLANID", this);
     ED_VLANName = designed<QLineEdit>("ED_VLANName", this);
