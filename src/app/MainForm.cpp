@@ -305,14 +305,25 @@ QStringList TMainForm::takeOpenOption(const QStringList& arguments) {
 }
 
 bool TMainForm::openMenuCommand(const QString& path) {
-    // Blanks around the separators are the writer's choice.
-    QStringList parts = path.split(QLatin1Char('>'));
-    for (QString& part : parts)
-        part = part.trimmed();
-    const QString normal = parts.join(QString::fromUtf8(kMenuPathSeparator));
+    // Blanks around the separators are the writer's choice, also where a
+    // caption ends in one ("Static Filtering ").
+    const auto normalized = [](const QString& text) {
+        QStringList parts = text.split(QLatin1Char('>'));
+        for (QString& part : parts)
+            part = part.trimmed();
+        return parts.join(QString::fromUtf8(kMenuPathSeparator));
+    };
+    const QString normal = normalized(path);
     QAction* action = menus_.find(normal);
+    if (!action)
+        for (QAction* a : menus_.actions())
+            if (normalized(menus_.path(a)) == normal) {
+                action = a;
+                break;
+            }
     // Only a path names a command here, and only one that is no sub-menu.
-    if (!action || menus_.path(action) != normal || action->menu() || action->isSeparator()) {
+    if (!action || normalized(menus_.path(action)) != normal || action->menu() ||
+        action->isSeparator()) {
         showStatus(QStringLiteral("No menu command \"%1\"").arg(path));
         return false;
     }

@@ -71,10 +71,13 @@ TEST_F(FeatureCommands, OpenOnTheCommandLineRunsTheItemAfterDiscovery) {
         // An item hidden itself, not only through its menu.
         {"/I127.0.0.1", "--open",
          "VLAN > 802.1Q > Forwarding/Filtering > Tp Group Destination Forwarded"},
+        // A caption that ends in a blank ("Static Filtering ").
+        {"/I127.0.0.1", "--open", "VLAN > 802.1Q > Static Filtering > Multicast Information"},
     };
     const char* const classes[] = {"TIpStaticRouteForm", "TMultipleConfigControlForm",
-                                   "TTpGroupDestinationForwardedForm"};
-    for (int i = 0; i < 3; ++i) {
+                                   "TTpGroupDestinationForwardedForm",
+                                   "TMulticastFilterInformationForm"};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(cases[i].join(' ').toStdString());
         TMainForm main(cases[i]);
         restartSim({});
