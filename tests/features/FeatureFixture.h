@@ -47,6 +47,14 @@ protected:
         return FeatureContext{.addressText = "127.0.0.1", .largeFonts = largeFonts};
     }
 
+    // Every variable's access word: what a write must leave as it found.
+    static std::vector<int> accessWords(const NvSNMPRequest2Controls& binding) {
+        std::vector<int> words;
+        const NvSNMPVarList& list = binding.request.varList;
+        for (int i = 0; i < list.count(); ++i)
+            words.push_back(list.item(i).access);
+        return words;
+    }
     // Waits (bounded) until the binding has no request under way.
     static bool settle(const NvSNMPRequest2Controls& binding) {
         QElapsedTimer clock;

@@ -29,12 +29,6 @@ protected:
         d.show();
         return d;
     }
-    std::vector<int> accessWords(TARPIPV6ControlForm& form) {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    }
 };
 
 } // namespace
@@ -118,7 +112,7 @@ TEST_F(ArpIpv6Control, ARefusedWriteKeepsTheDialogAndDeleteLeavesTheMacAddressOu
     restartSim({"--fail-set", kArp + ".3=notWritable"});
     TARPIPV6ControlForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
 
     auto& d = openDialog(form);
     d.IPAddressEdit->setText(kAddress);
@@ -128,7 +122,7 @@ TEST_F(ArpIpv6Control, ARefusedWriteKeepsTheDialogAndDeleteLeavesTheMacAddressOu
     EXPECT_EQ(d.MACEdit->text(), "001A2B3C4D5E");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Not Writable!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kArp + ".4.5121" + hexSubIds(kAddress.toStdString())), "No Such Instance");
     d.hide();
 
@@ -137,5 +131,5 @@ TEST_F(ArpIpv6Control, ARefusedWriteKeepsTheDialogAndDeleteLeavesTheMacAddressOu
     form.DeleteButton->click();
     EXPECT_EQ(agentValue(kArp + ".4" + kListed), "No Such Instance")
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
 }

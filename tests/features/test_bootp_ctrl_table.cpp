@@ -129,18 +129,12 @@ TEST_F(BootpCtrlTable, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kRelay + ".3=commitFailed"});
     TBOOTCtrlTableForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    auto accessWords = [&] {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    };
-    const std::vector<int> before = accessWords();
+    const std::vector<int> before = accessWords(form.binding());
     EXPECT_FALSE(add(form, "System", "10.1.1.68"));
     EXPECT_EQ(form.dialog()->InterfaceNameEdit->text(), "System");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kRelay + ".3" + instance("System", "10.1.1.68")), "No Such Instance");
     ASSERT_TRUE(settle(form.binding()));
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 1) << "the window still reads";

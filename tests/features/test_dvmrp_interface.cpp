@@ -33,13 +33,6 @@ protected:
         item->setSelected(true);
         return item;
     }
-    static std::vector<int> accessWords(TDvmrpInterfaceForm& form) {
-        std::vector<int> words;
-        const NvSNMPVarList& list = form.binding().request.varList;
-        for (int i = 0; i < list.count(); ++i)
-            words.push_back(list.item(i).access);
-        return words;
-    }
 };
 
 } // namespace
@@ -125,7 +118,7 @@ TEST_F(DvmrpInterface, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kTable + ".3=commitFailed"});
     TDvmrpInterfaceForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     selectInterface(form, 1);
     TDvrmpInterfaceEditForm& d = *form.dialog();
     d.show();
@@ -136,7 +129,7 @@ TEST_F(DvmrpInterface, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.MetricEdit->text(), "7");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kTable + ".3.1"), "1");
     d.hide();
     form.GetButton->click();

@@ -33,12 +33,6 @@ protected:
         d.show();
         return d;
     }
-    std::vector<int> accessWords(THostTableForm& form) {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    }
 };
 
 } // namespace
@@ -210,7 +204,7 @@ TEST_F(HostTable, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kHost + ".3=commitFailed"});
     THostTableForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     form.ListView1->topLevelItem(0)->setSelected(true);
     auto& d = openDialog(form, THostTableEditForm::Mode::Edit);
     d.MetricCheckBox->setChecked(true);
@@ -220,7 +214,7 @@ TEST_F(HostTable, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.MetricEdit->text(), "30");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kHost + ".3" + kListed), "10");
     d.hide();
     ASSERT_TRUE(settle(form.binding()));

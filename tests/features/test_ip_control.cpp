@@ -275,13 +275,7 @@ TEST_F(IpControl, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kIf + ".3=commitFailed"});
     TIpCtrlForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    auto accessWords = [&] {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    };
-    const std::vector<int> before = accessWords();
+    const std::vector<int> before = accessWords(form.binding());
     auto& d = openDialog(form, TIPCtrlEdtForm::Mode::Add);
     fill(d, {"192.168.8.1", "255.255.255.0", "50", "v80", "v80", "manual", "false", "up"});
     d.SetButton->click();
@@ -289,7 +283,7 @@ TEST_F(IpControl, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.IfNameEdit->text(), "v80");
     EXPECT_NE(form.StatusPanel0->text().indexOf("Commit Failed!"), -1)
         << form.StatusPanel0->text().toStdString();
-    EXPECT_EQ(accessWords(), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kIf + ".8.192.168.8.1"), "No Such Instance");
     ASSERT_TRUE(settle(form.binding()));
     EXPECT_NE(form.StatusPanel0->text().indexOf("Commit Failed!"), -1)

@@ -34,13 +34,6 @@ protected:
         item->setSelected(true);
         return item;
     }
-    static std::vector<int> accessWords(TIpLimitedMulticastForm& form) {
-        std::vector<int> words;
-        const NvSNMPVarList& list = form.binding().request.varList;
-        for (int i = 0; i < list.count(); ++i)
-            words.push_back(list.item(i).access);
-        return words;
-    }
     void setOnAgent(const std::string& oid, const char* type, const std::string& value) {
         std::string out;
         sim_->tool("snmpset", {"-v2c", "-c", "grovent"}, {oid, type, value}, &out);
@@ -67,7 +60,7 @@ TEST_F(IpLimitedMulticast, ListsThePortsAndEditsOneFromADoubleClick) {
     form.EditButtonClick();
     EXPECT_FALSE(form.dialog()->isVisible());
 
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     form.show(); // a double-click needs the row on screen
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTreeWidgetItem* item = selectPort(form, 3);
@@ -104,7 +97,7 @@ TEST_F(IpLimitedMulticast, ListsThePortsAndEditsOneFromADoubleClick) {
     EXPECT_EQ(agentValue(kTable + ".5.3"), "3");
     EXPECT_EQ(agentValue(kTable + ".6.3"), "1") << "Delete State is not written by Edit";
     EXPECT_EQ(agentValue(kTable + ".2.4"), "0.0.0.0") << "other ports untouched";
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_FALSE(form.ListView1->currentItem() && form.ListView1->currentItem()->isSelected());
     EXPECT_FALSE(form.EditButton->isEnabled());
     ASSERT_TRUE(settle(form.binding()));
@@ -154,12 +147,12 @@ TEST_F(IpLimitedMulticast, SetToDefaultSendsOnlyThePortAndValid) {
     EXPECT_EQ(form.dialog()->HeadEdit->text(), "239.1.1.1");
     form.dialog()->HeadEdit->setText("not an address"); // would fail if it were sent
     form.dialog()->AccessComboBox->setCurrentIndex(2);
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     form.btnSetDefault->click();
     EXPECT_EQ(agentValue(kTable + ".6.7"), "1");
     EXPECT_EQ(agentValue(kTable + ".2.7"), "239.1.1.1");
     EXPECT_EQ(agentValue(kTable + ".4.7"), "0");
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_FALSE(form.btnSetDefault->isEnabled()) << "the selection is cleared";
     ASSERT_TRUE(settle(form.binding()));
 }
@@ -170,7 +163,7 @@ TEST_F(IpLimitedMulticast, ARefusedWriteRestoresTheAccessWordsAndKeepsTheWindowU
     restartSim({"--fail-set", kTable + ".6=commitFailed"});
     TIpLimitedMulticastForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
 
     selectPort(form, 2);
     TIpLimitedMulticastEditForm& d = *form.dialog();
@@ -180,7 +173,7 @@ TEST_F(IpLimitedMulticast, ARefusedWriteRestoresTheAccessWordsAndKeepsTheWindowU
     d.SetButton->click();
     EXPECT_FALSE(d.isVisible()) << form.Memo1->toPlainText().toStdString();
     EXPECT_EQ(agentValue(kTable + ".2.2"), "225.0.0.1");
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     ASSERT_TRUE(settle(form.binding()));
 
     form.Memo1->clear();
@@ -188,7 +181,7 @@ TEST_F(IpLimitedMulticast, ARefusedWriteRestoresTheAccessWordsAndKeepsTheWindowU
     form.btnSetDefault->click();
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kTable + ".2.2"), "225.0.0.1");
 
     // Still reads and writes.

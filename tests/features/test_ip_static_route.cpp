@@ -157,13 +157,7 @@ TEST_F(IpStaticRoute, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kRoute + ".4=commitFailed"});
     TIpStaticRouteForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    auto accessWords = [&] {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    };
-    const std::vector<int> before = accessWords();
+    const std::vector<int> before = accessWords(form.binding());
     auto& d = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
     fill(d, "10.40.0.0", "255.255.0.0", "10.1.1.9", "");
     d.SetButton->click();
@@ -171,7 +165,7 @@ TEST_F(IpStaticRoute, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.DesEdit->text(), "10.40.0.0");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kRoute + ".6.10.40.0.0.255.255.0.0.1"), "No Such Instance");
     ASSERT_TRUE(settle(form.binding()));
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 2) << "the window still reads";

@@ -154,13 +154,7 @@ TEST_F(Ipv6StaticRoute, AddsARouteAndADefaultRouteThenDeletesByInvalid) {
 TEST_F(Ipv6StaticRoute, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kRoute + ".5=commitFailed"});
     TIpv6StaticRouteForm form(context());
-    auto accessWords = [&] {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    };
-    const std::vector<int> before = accessWords();
+    const std::vector<int> before = accessWords(form.binding());
     auto& d = openDialog(form, TIpv6StaticRouteEditForm::Mode::Add);
     const QString des = "20010DB8000300000000000000000000";
     fill(d, des, kMask64, kHop, "");
@@ -169,7 +163,7 @@ TEST_F(Ipv6StaticRoute, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.DesEdit->text(), des);
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kRoute + ".5" + instance(des, kMask64, kHop)), "No Such Instance");
     d.hide();
     form.GetButton->click();

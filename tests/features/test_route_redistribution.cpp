@@ -44,13 +44,6 @@ protected:
         form.ListView1->clearSelection();
         form.ListView1->topLevelItem(row)->setSelected(true);
     }
-    static std::vector<int> accessWords(TRouteRedistributForm& form) {
-        std::vector<int> words;
-        const NvSNMPVarList& list = form.binding().request.varList;
-        for (int i = 0; i < list.count(); ++i)
-            words.push_back(list.item(i).access);
-        return words;
-    }
 };
 
 const QStringList kAllTypes = {"other",    "all",      "type-1",   "type-2",   "internal",
@@ -189,7 +182,7 @@ TEST_F(RouteRedistribution, ARefusedAddKeepsTheFieldsAndAnEmptyMetricIsNotSent) 
     restartSim({"--fail-set", kTable + ".4=commitFailed"});
     TRouteRedistributForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     protocols(form, "ospf", "rip");
     form.RadioButtons[1]->click();
     form.MetricEdit->setText("3");
@@ -197,7 +190,7 @@ TEST_F(RouteRedistribution, ARefusedAddKeepsTheFieldsAndAnEmptyMetricIsNotSent) 
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
     EXPECT_EQ(form.MetricEdit->text(), "3");
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kTable + ".5.3.2"), "No Such Instance");
 
     protocols(form, "local", "rip");
@@ -206,6 +199,6 @@ TEST_F(RouteRedistribution, ARefusedAddKeepsTheFieldsAndAnEmptyMetricIsNotSent) 
     EXPECT_EQ(agentValue(kTable + ".5.5.2"), "1") << form.Memo1->toPlainText().toStdString();
     EXPECT_EQ(agentValue(kTable + ".4.5.2"), "0") << "the agent's default";
     EXPECT_EQ(agentValue(kTable + ".3.5.2"), "2");
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     ASSERT_TRUE(settle(form.binding()));
 }

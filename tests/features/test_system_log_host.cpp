@@ -235,13 +235,7 @@ TEST_F(SystemLogHost, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kServer + ".2=commitFailed"});
     TSystemLogHostForm form(context());
     ASSERT_TRUE(settle(form.binding()));
-    auto accessWords = [&] {
-        std::vector<int> words;
-        for (int i = 0; i < form.binding().request.varList.count(); ++i)
-            words.push_back(form.binding().request.varList.item(i).access);
-        return words;
-    };
-    const std::vector<int> before = accessWords();
+    const std::vector<int> before = accessWords(form.binding());
     select(form, "swSysLogServerIndex-1");
     auto& d = openDialog(form, TLogHostEditForm::Mode::Edit);
     d.IPAddrEdit->setText("10.1.1.50");
@@ -251,7 +245,7 @@ TEST_F(SystemLogHost, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     EXPECT_EQ(d.IPAddrEdit->text(), "10.1.1.50");
     EXPECT_NE(form.Memo1->toPlainText().indexOf("Commit Failed!"), -1)
         << form.Memo1->toPlainText().toStdString();
-    EXPECT_EQ(accessWords(), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(agentValue(kServer + ".2.1"), "10.1.1.20");
     ASSERT_TRUE(settle(form.binding()));
     EXPECT_EQ(form.ListView1->topLevelItemCount(), 2) << "the window still reads";

@@ -60,13 +60,6 @@ protected:
         form.StartTimeEdit->setText(start);
         form.EndTimeEdit->setText(end);
     }
-    static std::vector<int> accessWords(TTimeRangeForm& form) {
-        std::vector<int> words;
-        const NvSNMPVarList& list = form.binding().request.varList;
-        for (int i = 0; i < list.count(); ++i)
-            words.push_back(list.item(i).access);
-        return words;
-    }
 };
 
 } // namespace
@@ -210,7 +203,7 @@ TEST_F(TimeRange, ARefusedAddKeepsTheFieldsAndEditLeavesTheStatusOut) {
     TTimeRangeForm form(context());
     ASSERT_TRUE(settle(form.binding()));
     const int rows = walkCount(kTable + ".5");
-    const std::vector<int> before = accessWords(form);
+    const std::vector<int> before = accessWords(form.binding());
     fill(form, "night", {form.TuesdayCheckBox}, "22:00:00", "23:59:59");
     form.AddButton->click();
     EXPECT_NE(form.StatusPanel->text().indexOf("Commit Failed!"), -1)
@@ -218,7 +211,7 @@ TEST_F(TimeRange, ARefusedAddKeepsTheFieldsAndEditLeavesTheStatusOut) {
     EXPECT_EQ(form.NameEdit->text(), "night");
     EXPECT_TRUE(form.TuesdayCheckBox->isChecked());
     EXPECT_EQ(form.StartTimeEdit->text(), "22:00:00");
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     EXPECT_EQ(walkCount(kTable + ".5"), rows);
 
     form.GetButton->click();
@@ -228,6 +221,6 @@ TEST_F(TimeRange, ARefusedAddKeepsTheFieldsAndEditLeavesTheStatusOut) {
     form.SaturdayCheckBox->setChecked(true);
     form.EditButton->click();
     EXPECT_EQ(agentDays("office"), "FC") << form.StatusPanel->text().toStdString();
-    EXPECT_EQ(accessWords(form), before);
+    EXPECT_EQ(accessWords(form.binding()), before);
     ASSERT_TRUE(settle(form.binding()));
 }
