@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +196,13 @@ std::string bcDateText(double days) {
 }
 
 double bcDateOf(const std::string& text) {
+    // A day count outside the calendar is shown as a plain number: it reads
+    // back as that number, not as a year.
+    double days = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, days);
+    if (ec == std::errc() && ptr == end && !calendarTime(days))
+        return days;
     const NvCalendarTime t = bcDateTimeOf(text);
     return dayCount(t.year, t.month, t.day, t.hour, t.minute, t.second);
 }

@@ -414,6 +414,8 @@ TEST(Values, RoundTripsOfTheFormattedSyntaxes) {
     } cases[] = {
         {SYNTAX_BCDATETIME, "2008/05/17 01:04:05 pm"},
         {SYNTAX_BCDATETIME, "1999/12/31 12:00:00 am"},
+        // Before 0001/01/01: no calendar date, shown and written as the day count.
+        {SYNTAX_BCDATETIME, "-693595"},
         {SYNTAX_DOUBLE, "-0.125"},
         {SYNTAX_DATETIME, "2008-5-17,13:4:5.3,-5:30"},
         {SYNTAX_TIMETICKS, "12 days, 23:59:59.99"},
