@@ -223,7 +223,7 @@ void usage(std::FILE* to) {
 // The folder of the per-device file <address>.cfg: the one the registry
 // names, as for the manager; the working folder when the file is not there.
 std::string deviceFolder(const std::vector<std::string>& switches) {
-    const NvRegistryFile registry = NvRegistryFile::load(registryFilePath());
+    const NvRegistryFile registry = machineRegistry();
     const std::string folder = deviceFolderFromRegistry(
         {.keyExists = [&](const std::string& key) { return registry.keyExists(key); },
          .value = [&](const std::string& key,

@@ -36,7 +36,7 @@ public:
                     QSettings::NativeFormat);
         return !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
 #else
-        return IniRegistry::fromFile(registryFileName()).keyExists(key);
+        return IniRegistry::machine().keyExists(key);
 #endif
     }
     std::optional<QString> registryValue(const QString& key, const QString& name) override {
@@ -47,7 +47,7 @@ public:
             return std::nullopt;
         return s.value(name).toString();
 #else
-        return IniRegistry::fromFile(registryFileName()).value(key, name);
+        return IniRegistry::machine().value(key, name);
 #endif
     }
     void message(QWidget* parent, const QString& text) override {
@@ -100,6 +100,12 @@ void setMessageBoxTitle(const QString& title) {
 IniRegistry IniRegistry::fromFile(const QString& fileName) {
     IniRegistry r;
     r.file_ = NvRegistryFile::load(QFile::encodeName(fileName).toStdString());
+    return r;
+}
+
+IniRegistry IniRegistry::machine() {
+    IniRegistry r;
+    r.file_ = machineRegistry();
     return r;
 }
 

@@ -50,6 +50,8 @@ void setMessageBoxTitle(const QString& title);
 class IniRegistry {
 public:
     static IniRegistry fromFile(const QString& fileName);
+    // The registry file of this machine, or the installed layout's defaults.
+    static IniRegistry machine();
     static IniRegistry fromText(const QString& text);
     bool keyExists(const QString& key) const;
     std::optional<QString> value(const QString& key, const QString& name) const;

@@ -1,8 +1,11 @@
 #include "snmp/NvIni.h"
 
+#include "snmp/InstalledLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -150,10 +153,56 @@ bool NvRegistryFile::keyExists(const std::string& key) const {
 
 std::optional<std::string> NvRegistryFile::value(const std::string& key,
                                                  const std::string& name) const {
-    return doc_.value(sectionOf(key), name);
+    std::optional<std::string> v = doc_.value(sectionOf(key), name);
+#ifndef _WIN32
+    // One file serves every user: "~/" is the home folder of the one running.
+    const char* home = std::getenv("HOME");
+    if (v && v->starts_with("~/") && home && *home)
+        v = home + v->substr(1);
+#endif
+    return v;
 }
 
 std::string registryFilePath() {
     const char* env = std::getenv("CRESTLINE_REGISTRY");
     return env && *env ? env : "/etc/crestline/registry.ini";
+}
+
+NvRegistryFile machineRegistry() {
+    const std::string file = registryFilePath();
+    const char* env = std::getenv("CRESTLINE_REGISTRY");
+    std::error_code ec;
+    if ((env && *env) || std::filesystem::exists(file, ec))
+        return NvRegistryFile::load(file);
+    const std::string data = installedDataFolder();
+    return NvRegistryFile::parse(data.empty() ? std::string() : defaultRegistryText(data));
+}
+
+std::string installedDataFolder() {
+#ifdef _WIN32
+    return {};
+#else
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    const std::filesystem::path data =
+        (exe.parent_path() / kxlayout::kDataFromBin).lexically_normal();
+    // The message files make it the program's layout, not a build tree.
+    if (!std::filesystem::is_directory(data / "help" / "errmsg", ec))
+        return {};
+    std::string text = data.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+#endif
+}
+
+std::string defaultRegistryText(const std::string& dataFolder) {
+    std::string text = kxlayout::kRegistryTemplate;
+    const std::string marker = "@KX_DATA_DIR@";
+    for (auto at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + dataFolder.size()))
+        text.replace(at, marker.size(), dataFolder);
+    return text;
 }

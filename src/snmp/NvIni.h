@@ -71,6 +71,19 @@ private:
 // /etc/crestline/registry.ini.
 std::string registryFilePath();
 
+// The registry of this machine: the file registryFilePath() names (a missing
+// one reads as missing keys). When $CRESTLINE_REGISTRY is unset, that file is
+// missing and the program runs from an installed layout (a prefix of its own,
+// a package unpacked under another root), the defaults of that layout.
+NvRegistryFile machineRegistry();
+
+// The data folder of the installed layout the running program belongs to,
+// found from its own location; empty when it runs from elsewhere.
+std::string installedDataFolder();
+
+// The default registry of an installed layout with that data folder.
+std::string defaultRegistryText(const std::string& dataFolder);
+
 // Characters up to and including space (blanks and control characters)
 // removed from both ends.
 std::string trimBlanksAndControls(const std::string& text);

@@ -298,3 +298,30 @@ TEST_F(CommandLine, IniReader) {
     }
     EXPECT_EQ(NvIni((dir_ / "none.ini").string()).readString("A", "B", "d"), "d");
 }
+
+// An installed program without a registry file: the help file (whose folder
+// holds the message files) in its data folder, the per-device files in the
+// running user's home.
+TEST_F(CommandLine, InstalledLayoutDefaults) {
+    const char* savedHome = std::getenv("HOME");
+    const std::string home = savedHome ? savedHome : "";
+    setenv("HOME", dir_.c_str(), 1);
+    const NvRegistryFile r = NvRegistryFile::parse(defaultRegistryText("/opt/kx/share/crestline"));
+    EXPECT_EQ(r.value("\\SOFTWARE\\Norvane\\Modules\\HelpPath", "1.3.6.1.4.1.99321.11.70.5"),
+              "/opt/kx/share/crestline/help/KX7180dr.hlp");
+    EXPECT_EQ(deviceFolderFromRegistry(
+                  {.keyExists = [&](const std::string& key) { return r.keyExists(key); },
+                   .value = [&](const std::string& key,
+                                const std::string& name) { return r.value(key, name); }}),
+              dir_.string() + "/.config/crestline/devices/");
+
+    // Only a leading "~/" is the home folder.
+    const NvRegistryFile other = NvRegistryFile::parse("[K]\nA=~user/x\nB=/a/~/b\nC=~/\n");
+    EXPECT_EQ(other.value("\\K", "A"), "~user/x");
+    EXPECT_EQ(other.value("\\K", "B"), "/a/~/b");
+    EXPECT_EQ(other.value("\\K", "C"), dir_.string() + "/");
+    if (savedHome)
+        setenv("HOME", home.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
