@@ -2,6 +2,7 @@
 
 #include "app/AboutForm.h"
 #include "app/DVStateForm.h"
+#include "app/FindCommandForm.h"
 #include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
 #include "binding/NvSNMPRequest2Edits.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -201,6 +203,16 @@ void TMainForm::attachShellCommands() {
     }
     menus_.attach(QStringLiteral("Help > Help"), [this] { helpCommand(); });
     menus_.attach(QStringLiteral("Help > About"), [this] { aboutCommand(); });
+    // Some 250 commands in ten menus: a search finds one by caption or path.
+    QAction* help = menus_.find(QStringLiteral("Help1"));
+    if (help && help->menu()) {
+        auto* find = new QAction(QStringLiteral("Find a Command…"), this);
+        find->setObjectName(QStringLiteral("FindCommand1"));
+        find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+        find->setShortcutContext(Qt::ApplicationShortcut);
+        connect(find, &QAction::triggered, this, [this] { runGuarded([this] { findCommand(); }); });
+        help->menu()->insertAction(menus_.find(QStringLiteral("Help > About")), find);
+    }
     attachGenericCommands(menus_, {[this] { rmonMenuState(); }, [this] { dot1xMenuState(); }});
     menus_.attach(QStringLiteral("GlobalState1"), [this] {
         TDVStateForm form(this, addressText(), largeFonts());
@@ -360,6 +372,17 @@ void TMainForm::helpCommand() {
     const QString file = QCoreApplication::applicationDirPath() + sep() + kHelpFileName;
     if (!platform().openHelp(file))
         showStatus(QStringLiteral("Cannot open the help file ") + kHelpFileName);
+}
+
+void TMainForm::findCommand() {
+    QAction* chosen = nullptr;
+    {
+        TFindCommandForm form(menus_, this);
+        form.exec();
+        chosen = form.chosen();
+    }
+    if (chosen)
+        chosen->trigger();
 }
 
 void TMainForm::aboutCommand() {

@@ -139,6 +139,7 @@ public:
     void launchModule(const QString& viewSwitch, int version2Flag = 0);
     void helpCommand();
     void aboutCommand();
+    void findCommand();
 
 private:
     void construct(const QStringList& arguments);
