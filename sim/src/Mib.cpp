@@ -616,6 +616,8 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
         }
         const bool removed =
             p.status == kRowDestroy || (t.statusColumn && p.status && t.deleteValue == p.status);
+        if (!removed)
+            checkOwnership(t, index, !p.exists, p.items);
         if (removed || t.disjoint.empty())
             continue;
         for (const auto& [a, b] : t.disjoint) {
@@ -633,6 +635,44 @@ void Mib::check(const Table& t, std::vector<SetItem>& items) const {
                     it->error = kInconsistentValue;
             }
         }
+    }
+}
+
+void Mib::checkOwnership(const Table& t, const Oid& index, bool creates,
+                         const std::vector<SetItem*>& items) const {
+    const Table* parent = nullptr;
+    for (const Table* candidate : tableList_)
+        if (t.parent && candidate->entry == *t.parent)
+            parent = candidate;
+    const Row* owner = nullptr;
+    if (parent) {
+        const auto values = decodeIndex(t, index);
+        if (values && !values->empty()) {
+            auto row = parent->rows.find(encodeIndex(*parent, {values->front()}));
+            if (row != parent->rows.end())
+                owner = &row->second;
+        }
+    }
+    auto refuse = [&](auto&& which) {
+        for (SetItem* it : items)
+            if (it->error == kNoError && which(it->oid[t.entry.size()]))
+                it->error = kInconsistentValue;
+    };
+    if (t.parent && creates && !owner) {
+        refuse([](uint32_t) { return true; });
+        return;
+    }
+    for (const Table::Allow& a : t.allows) {
+        Value other;
+        if (!a.ofParent) {
+            other = cellAfter(t, index, a.other, items);
+        } else if (owner && parent->columns.count(a.other) && owner->cells.count(a.other)) {
+            other = evaluate(owner->cells.at(a.other), parent->columns.at(a.other), owner->ctx);
+        } else {
+            other.num = -1; // no owner to ask: nothing is allowed
+        }
+        if (!a.values.count(other.num))
+            refuse([&](uint32_t col) { return col == a.column; });
     }
 }
 

@@ -102,6 +102,20 @@ struct Table {
     // port that is egress and forbidden at once): a set that would leave them
     // so answers inconsistentValue.
     std::vector<std::pair<uint32_t, uint32_t>> disjoint;
+    // The table whose rows own this table's rows (an access rule's profile):
+    // a row is made here only while that table has a row at this row's first
+    // index component; else inconsistentValue.
+    std::optional<Oid> parent;
+    // A column written only while another column, of the same row after the
+    // set or of the parent's row, holds one of `values` (a mask the profile
+    // does not use is refused); else inconsistentValue.
+    struct Allow {
+        uint32_t column = 0;
+        bool ofParent = false;
+        uint32_t other = 0;
+        std::set<int64_t> values;
+    };
+    std::vector<Allow> allows;
     std::map<Oid, Row> rows;
 };
 
@@ -232,6 +246,9 @@ private:
     Value cellAfter(const Table& t, const Oid& index, uint32_t col,
                     const std::vector<SetItem*>& items) const;
     int checkValue(const ObjectDef& def, const Value& v) const;
+    // The `parent` and `allow` rules of a row in a set that keeps it.
+    void checkOwnership(const Table& t, const Oid& index, bool creates,
+                        const std::vector<SetItem*>& items) const;
     void replayJournal();
 
     std::vector<Table*> tableList_;

@@ -288,6 +288,31 @@ private:
                     throw std::invalid_argument("disjoint needs two octet-string columns");
             }
             table_->disjoint.emplace_back(a, b);
+        } else if (cmd == "parent") {
+            // parent ENTRY-OID: rows are made only under a row of that table
+            inTable();
+            need(t, 2);
+            table_->parent = parseOid(t[1].text);
+        } else if (cmd == "allow") {
+            // allow COL if [parent.]OTHER=V[,V...]: COL is written only while
+            // OTHER holds one of the values
+            inTable();
+            need(t, 4);
+            if (t[2].text != "if")
+                throw std::invalid_argument("allow COL if [parent.]COL=VALUES");
+            Table::Allow a;
+            a.column = static_cast<uint32_t>(toInt(t[1].text));
+            auto [k, v] = keyValue(t[3]);
+            a.ofParent = k.rfind("parent.", 0) == 0;
+            if (a.ofParent && !table_->parent)
+                throw std::invalid_argument("allow on parent. needs a parent first");
+            a.other = static_cast<uint32_t>(toInt(a.ofParent ? k.substr(7) : k));
+            for (int n : parseNumberSet(v.text))
+                a.values.insert(n);
+            if (!table_->columns.count(a.column) ||
+                (!a.ofParent && !table_->columns.count(a.other)))
+                throw std::invalid_argument("allow names an undeclared column");
+            table_->allows.push_back(std::move(a));
         } else if (cmd == "row" || cmd == "rows") {
             inTable();
             parseRows(t, cmd == "rows");

@@ -1,5 +1,13 @@
 #include "features/FeatureCommands.h"
 
+#include "features/acl/TEthernetInformationRuleForm.h"
+#include "features/acl/TEthernetMaskInformationForm.h"
+#include "features/acl/TIPMaskInformationForm.h"
+#include "features/acl/TIPRuleForm.h"
+#include "features/acl/TIPv6MaskInfoForm.h"
+#include "features/acl/TIpv6RuleForm.h"
+#include "features/acl/TUserDefinedInformationRuleForm.h"
+#include "features/acl/TUserMaskInfoForm.h"
 #include "features/multicast/TForwardUnregisteredInformationForm.h"
 #include "features/multicast/TGARPForm.h"
 #include "features/multicast/TIGMPRouterPortsForm.h"
@@ -70,6 +78,16 @@ const FeatureCommand kFeatureCommands[] = {
     {"TTpGroupDestinationForwardedForm", "Tp Group Destination Forwarded: ", &make<TTpGroupDestinationForwardedForm>},
     {"TMulticastForwardingInformationForm", "Multicast Forwarding Information: ", &make<TMulticastForwardingInformationForm>},
     {"TForwardUnregisteredInformationForm", "Forward Unregistered Information: ", &make<TForwardUnregisteredInformationForm>},
+    // Access profiles and rules.
+    {"TEthernetMaskInformationForm", "Ethernet Mask Information: ", &make<TEthernetMaskInformationForm>},
+    {"TEthernetInformationRuleForm", "Ethernet Information Rule: ", &make<TEthernetInformationRuleForm>},
+    {"TIPMaskInformationForm", "IP Mask Information: ", &make<TIPMaskInformationForm>},
+    {"TIPRuleForm", "IP Rule: ", &make<TIPRuleForm>},
+    {"TIPv6MaskInfoForm", "IPV6 Mask Information: ", &make<TIPv6MaskInfoForm>},
+    {"TIpv6RuleForm", "IPV6 Rule: ", &make<TIpv6RuleForm>},
+    {"TUserMaskInfoForm", "User Mask Information: ", &make<TUserMaskInfoForm>},
+    // The payload rule window keeps its own caption.
+    {"TUserDefinedInformationRuleForm", nullptr, &make<TUserDefinedInformationRuleForm>},
 };
 // clang-format on
 

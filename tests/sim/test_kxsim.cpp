@@ -865,3 +865,83 @@ end
         EXPECT_EQ(walk(sim, table).count("3.20"), 0u) << "no row 20";
     }
 }
+
+TEST(KxSim, RulesLiveUnderAProfileAndWriteOnlyWhatItExamines) {
+    // `parent`: a rule is made only under an existing profile. `allow`: a
+    // profile takes a mask only when its type uses it, a rule a field only
+    // when its profile's type does. A refused set changes nothing.
+    TempDir dir;
+    fs::path profile = dir.path() / "rules.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+table 1.3.6.1.4.1.99321.77.8.1 "Profiles"
+  column 1 "Type" INTEGER rw enum=1:other,2:dst,3:src default=1
+  column 2 "Source Mask" OCTETSTR rw size=2 default=0x0000
+  column 3 "Status" INTEGER rw enum=1,2,4,6
+  index - INTEGER
+  rowstatus 3
+  allow 2 if 1=3
+  row 1 : 1=2 3=1
+  row 2 : 1=3 2=0xFF00 3=1
+end
+table 1.3.6.1.4.1.99321.77.9.1 "Rules"
+  column 1 "Source" OCTETSTR rw size=2 default=0x0000
+  column 2 "Permit" INTEGER rw enum=1,2 default=2
+  column 3 "Status" INTEGER rw enum=1,2,4,6
+  index - INTEGER
+  index - INTEGER
+  rowstatus 3
+  parent 1.3.6.1.4.1.99321.77.8.1
+  allow 1 if parent.1=3
+  row 2 1 : 1=0x0A00 3=1
+end
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    // The whole subtree as one text, to tell whether a set changed anything.
+    auto state = [&] {
+        std::string all;
+        for (const auto& [oid, vb] : walk(sim, "1.3.6.1.4.1.99321.77"))
+            all += oid + "=" + vb.value + "\n";
+        return all;
+    };
+    const std::string profiles = "1.3.6.1.4.1.99321.77.8.1";
+    const std::string rules = "1.3.6.1.4.1.99321.77.9.1";
+    struct Case {
+        const char* name;
+        std::vector<std::string> varbinds;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a rule under a missing profile", {rules + ".3.9.1", "i", "4"}, false},
+        {"a rule under profile 1, without a source", {rules + ".3.1.5", "i", "4"}, true},
+        {"a source under a destination profile",
+         {rules + ".3.1.6", "i", "4", rules + ".1.1.6", "x", "0100"},
+         false},
+        {"a source under a source profile", {rules + ".1.2.1", "x", "0B00"}, true},
+        {"a source mask on a destination profile", {profiles + ".2.1", "x", "FF00"}, false},
+        {"the type and the mask it uses together",
+         {profiles + ".1.1", "i", "3", profiles + ".2.1", "x", "F000"},
+         true},
+        {"a new profile with a mask its default type does not use",
+         {profiles + ".3.3", "i", "4", profiles + ".2.3", "x", "FF00"},
+         false},
+        {"destroying a rule writes no field", {rules + ".3.1.5", "i", "6"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = state();
+        std::string out;
+        const int rc = sim.tool("snmpset", kV2Write, c.varbinds, &out);
+        if (c.taken) {
+            EXPECT_EQ(rc, 0) << out;
+            EXPECT_NE(state(), before);
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(out.find("inconsistentValue"), std::string::npos) << out;
+            EXPECT_EQ(state(), before);
+        }
+    }
+    EXPECT_EQ(hexOctets(getOne(sim, rules + ".1.2.1").value), (std::vector<int>{0x0B, 0}));
+    EXPECT_EQ(hexOctets(getOne(sim, profiles + ".2.1").value), (std::vector<int>{0xF0, 0}));
+}
