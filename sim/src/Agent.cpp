@@ -181,10 +181,18 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
             for (auto* r = requests; r; r = r->next)
                 p.items.push_back({toOid(r->requestvb->name, r->requestvb->name_length),
                                    fromVarbind(r->requestvb), kNoError});
-            if (reg->scalar)
+            if (reg->scalar) {
                 mib.check(*reg->scalar, p.items);
-            else
+                // Rules between scalars see every value of the request.
+                std::vector<Mib::SetItem> request;
+                if (reqinfo->asp && reqinfo->asp->pdu)
+                    for (auto* v = reqinfo->asp->pdu->variables; v; v = v->next_variable)
+                        request.push_back(
+                            {toOid(v->name, v->name_length), fromVarbind(v), kNoError});
+                mib.checkRelations(*reg->scalar, request, p.items);
+            } else {
                 mib.check(*reg->table, p.items);
+            }
             for (auto& item : p.items)
                 for (const auto& [prefix, status] : mib.faults().failSet)
                     if (!item.error && startsWith(item.oid, prefix))

@@ -546,6 +546,35 @@ void Mib::check(const Scalar& s, std::vector<SetItem>& items) const {
     }
 }
 
+void Mib::checkRelations(const Scalar& s, const std::vector<SetItem>& request,
+                         std::vector<SetItem>& items) const {
+    auto valueAfter = [&](const Oid& oid) -> std::optional<int64_t> {
+        Oid instance = oid;
+        instance.push_back(0);
+        for (const SetItem& it : request)
+            if (it.oid == instance)
+                return it.value ? std::optional<int64_t>(it.value->num) : std::nullopt;
+        for (const Scalar* x : scalarList_)
+            if (x->oid == oid)
+                return evaluate(x->cell, x->def, x->ctx).num;
+        return std::nullopt;
+    };
+    for (const Relation& r : relations_) {
+        if (r.a != s.oid && r.b != s.oid)
+            continue;
+        const auto a = valueAfter(r.a);
+        const auto b = valueAfter(r.b);
+        if (!a || !b)
+            continue;
+        const int64_t bound = r.k * (*b + r.c);
+        if (r.atMost ? *a <= bound : *a >= bound)
+            continue;
+        for (SetItem& it : items)
+            if (it.error == kNoError)
+                it.error = kInconsistentValue;
+    }
+}
+
 void Mib::check(const Table& t, std::vector<SetItem>& items) const {
     struct RowPlan {
         bool exists = false;

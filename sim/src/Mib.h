@@ -126,6 +126,16 @@ struct Scalar {
     Cell cell;
 };
 
+// A rule two integer scalars keep: A <= K x (B + C), or A >= K x (B + C)
+// (an 802.1D bridge's Max Age against its Forward Delay and Hello Time).
+struct Relation {
+    Oid a;
+    bool atMost = true; // <=; false: >=
+    int64_t k = 1;
+    Oid b;
+    int64_t c = 0;
+};
+
 struct Model {
     std::string name;
     int ports = 0;
@@ -210,6 +220,11 @@ public:
     };
     void check(const Scalar& s, std::vector<SetItem>& items) const;
     void check(const Table& t, std::vector<SetItem>& items) const;
+    // The relations scalar `s` takes part in, with the values after the set:
+    // the whole request's (`request`, every varbind of the PDU), else the
+    // device's. Items of `s` that would break one get inconsistentValue.
+    void checkRelations(const Scalar& s, const std::vector<SetItem>& request,
+                        std::vector<SetItem>& items) const;
     void apply(Scalar& s, const std::vector<SetItem>& items, Undo& u);
     void apply(Table& t, const std::vector<SetItem>& items, Undo& u);
     void undo(Scalar& s, Undo& u);
@@ -260,6 +275,7 @@ private:
     std::vector<Unit> units_;
     std::vector<Flap> flaps_;
     std::vector<AdminRule> adminRules_;
+    std::vector<Relation> relations_;
     Faults faults_;
     // The unit table's rows are at instance unit - 1 (`unit-rows slot`)
     // instead of the unit ID.

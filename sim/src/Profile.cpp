@@ -313,6 +313,30 @@ private:
                 (!a.ofParent && !table_->columns.count(a.other)))
                 throw std::invalid_argument("allow names an undeclared column");
             table_->allows.push_back(std::move(a));
+        } else if (cmd == "relation") {
+            // relation A <=|>= K B C: integer scalar A against K x (B + C)
+            need(t, 6);
+            if (table_)
+                throw std::invalid_argument("relation inside a table");
+            Relation r;
+            r.a = parseOid(t[1].text);
+            if (t[2].text != "<=" && t[2].text != ">=")
+                throw std::invalid_argument("relation takes <= or >=");
+            r.atMost = t[2].text == "<=";
+            r.k = toInt(t[3].text);
+            r.b = parseOid(t[4].text);
+            r.c = toInt(t[5].text);
+            for (Oid* o : {&r.a, &r.b}) {
+                if (o->size() > 1 && o->back() == 0)
+                    o->pop_back();
+                bool found = false;
+                for (const Scalar* x : mib_.scalarList_)
+                    found = found || (x->oid == *o && x->def.type == Type::Integer);
+                if (!found)
+                    throw std::invalid_argument(
+                        "relation needs two integer scalars declared before it");
+            }
+            mib_.relations_.push_back(r);
         } else if (cmd == "row" || cmd == "rows") {
             inTable();
             parseRows(t, cmd == "rows");

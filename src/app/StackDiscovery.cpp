@@ -168,6 +168,16 @@ QString TMainForm::stackModeText() const {
 FeatureContext TMainForm::featureContext() {
     FeatureContext context{.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
     context.stacked = stackModeText() == QLatin1String("enabled");
+    context.stpVersion = ST_STPVersion;
+    context.readStpVersion = [this] {
+        if (!stpBinding_)
+            return;
+        try {
+            stpBinding_->get();
+        } catch (const std::exception& e) {
+            showStatus(QString::fromLocal8Bit(e.what()));
+        }
+    };
     if (UnitListView->topLevelItemCount() == 0 && unitBinding_ && !discovering_) {
         try {
             unitBinding_->get();

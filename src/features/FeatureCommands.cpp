@@ -8,6 +8,8 @@
 #include "features/acl/TIpv6RuleForm.h"
 #include "features/acl/TUserDefinedInformationRuleForm.h"
 #include "features/acl/TUserMaskInfoForm.h"
+#include "features/counters/Tdot3ControlForm.h"
+#include "features/counters/Tdot3PauseForm.h"
 #include "features/multicast/TForwardUnregisteredInformationForm.h"
 #include "features/multicast/TGARPForm.h"
 #include "features/multicast/TIGMPRouterPortsForm.h"
@@ -17,6 +19,11 @@
 #include "features/multicast/TMulticastForwardingInformationForm.h"
 #include "features/multicast/TTpGroupDestinationForwardedForm.h"
 #include "features/multicast/TUnicastFilterInformationForm.h"
+#include "features/stp/TMSTPPortStateForm.h"
+#include "features/stp/TPBridgeConfigForm.h"
+#include "features/stp/TPortCapabilities8021dForm.h"
+#include "features/stp/TSTP_Info.h"
+#include "features/stp/TSpanningTreeAlgorithmForm.h"
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
@@ -42,6 +49,13 @@ namespace {
 
 template <class Window> std::unique_ptr<TFeatureForm> make(const FeatureContext& context) {
     return std::make_unique<Window>(context);
+}
+
+// The STP control window decides by the STP version the main window knows:
+// read it first; the command goes on after a failure.
+void readStpVersionFirst(const FeatureContext& context) {
+    if (context.readStpVersion)
+        context.readStpVersion();
 }
 
 // clang-format off
@@ -88,6 +102,14 @@ const FeatureCommand kFeatureCommands[] = {
     {"TUserMaskInfoForm", "User Mask Information: ", &make<TUserMaskInfoForm>},
     // The payload rule window keeps its own caption.
     {"TUserDefinedInformationRuleForm", nullptr, &make<TUserDefinedInformationRuleForm>},
+    // Spanning tree and bridge windows, polled counters.
+    {"TSTP_Info", "Spanning Tree Information: ", &make<TSTP_Info>, &readStpVersionFirst},
+    {"TSpanningTreeAlgorithmForm", "Spanning Tree Algorithm: ", &make<TSpanningTreeAlgorithmForm>},
+    {"TMSTPPortStateForm", nullptr, &make<TMSTPPortStateForm>},
+    {"TPBridgeConfigForm", "Basic Configure: ", &make<TPBridgeConfigForm>},
+    {"TPortCapabilities8021dForm", "Port Capability: ", &make<TPortCapabilities8021dForm>},
+    {"Tdot3ControlForm", "dot3 Control Table: ", &make<Tdot3ControlForm>},
+    {"Tdot3PauseForm", "dot3 Pause Table: ", &make<Tdot3PauseForm>},
 };
 // clang-format on
 
@@ -101,6 +123,8 @@ const FeatureCommand* findFeatureCommand(std::string_view className) {
 }
 
 void runFeatureCommand(const FeatureCommand& command, const FeatureContext& context) {
+    if (command.before)
+        command.before(context);
     std::unique_ptr<TFeatureForm> window = command.create(context);
     if (command.title)
         window->setWindowTitle(QString::fromUtf8(command.title) + context.addressText);

@@ -14,6 +14,8 @@ struct FeatureCommand {
     // window's designed caption.
     const char* title;
     std::unique_ptr<TFeatureForm> (*create)(const FeatureContext& context);
+    // A step of the command before the window is made, or null.
+    void (*before)(const FeatureContext& context) = nullptr;
 };
 
 // The row of a window class, or null when that window is not built.

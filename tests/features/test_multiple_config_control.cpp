@@ -4,6 +4,7 @@
 // "none" on the agent, so what a write did is taken from the agent's journal
 // of written rows.
 #include "FeatureFixture.h"
+#include "ModalWatch.h"
 
 #include "binding/NvSNMPRequest2Edits.h"
 #include "features/common/ProgressForm.h"
@@ -23,31 +24,11 @@
 #include <functional>
 #include <sstream>
 
+using kxtest::ModalWatch;
+
 namespace {
 
 const std::string kEntry = "1.3.6.1.4.1.99321.12.1.2.8.4.1";
-
-// While it lives, watches for a modal window of class W and hands it to `seen`
-// once. A synchronous write runs its own event loop, so a single zero-time
-// timer could look before the window is there.
-template <class W> class ModalWatch {
-public:
-    explicit ModalWatch(std::function<void(W*)> seen) : seen_(std::move(seen)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-                timer_.stop();
-                shown = true;
-                seen_(w);
-            }
-        });
-        timer_.start(5);
-    }
-    bool shown = false;
-
-private:
-    std::function<void(W*)> seen_;
-    QTimer timer_;
-};
 
 class MultipleConfigControl : public kxtest::FeatureFixture {
 protected:

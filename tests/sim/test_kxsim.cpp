@@ -945,3 +945,63 @@ end
     EXPECT_EQ(hexOctets(getOne(sim, rules + ".1.2.1").value), (std::vector<int>{0x0B, 0}));
     EXPECT_EQ(hexOctets(getOne(sim, profiles + ".2.1").value), (std::vector<int>{0xF0, 0}));
 }
+
+TEST(KxSim, RelationsBetweenScalarsCountTheWholeRequest) {
+    // Max Age <= 2 x (Forward Delay - 100) and Max Age >= 2 x (Hello Time +
+    // 100), in centiseconds as an 802.1D bridge keeps them. A value the
+    // request leaves out counts as the device holds it; a refused set
+    // changes nothing, the other scalars of the request included.
+    TempDir dir;
+    fs::path profile = dir.path() / "relation.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+scalar 1.3.6.1.4.1.99321.77.8.1 "Max Age" INTEGER rw range=600..4000 = 2000
+scalar 1.3.6.1.4.1.99321.77.8.2 "Hello Time" INTEGER rw range=100..1000 = 200
+scalar 1.3.6.1.4.1.99321.77.8.3 "Forward Delay" INTEGER rw range=400..3000 = 1500
+relation 1.3.6.1.4.1.99321.77.8.1 <= 2 1.3.6.1.4.1.99321.77.8.3 -100
+relation 1.3.6.1.4.1.99321.77.8.1 >= 2 1.3.6.1.4.1.99321.77.8.2 100
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    const std::string age = "1.3.6.1.4.1.99321.77.8.1.0", hello = "1.3.6.1.4.1.99321.77.8.2.0",
+                      delay = "1.3.6.1.4.1.99321.77.8.3.0";
+    struct Case {
+        const char* name;
+        std::vector<std::string> varbinds;
+        bool taken;
+        std::string age, hello, delay; // afterwards
+    };
+    const Case cases[] = {
+        {"max age above 2 x (delay - 1 s)", {age, "i", "2900"}, false, "2000", "200", "1500"},
+        {"max age at the limit", {age, "i", "2800"}, true, "2800", "200", "1500"},
+        {"delay lowered under max age", {delay, "i", "1000"}, false, "2800", "200", "1500"},
+        {"both in one request",
+         {age, "i", "1800", delay, "i", "1000"},
+         true,
+         "1800",
+         "200",
+         "1000"},
+        {"hello raised over max age / 2 - 1 s", {hello, "i", "900"}, false, "1800", "200", "1000"},
+        {"max age under 2 x (hello + 1 s)",
+         {age, "i", "600", hello, "i", "300"},
+         false,
+         "1800",
+         "200",
+         "1000"},
+        {"max age at its lower limit", {age, "i", "600"}, true, "600", "200", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        const int rc = sim.tool("snmpset", kV2Write, c.varbinds, &out);
+        if (c.taken) {
+            EXPECT_EQ(rc, 0) << out;
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(out.find("inconsistentValue"), std::string::npos) << out;
+        }
+        EXPECT_EQ(getOne(sim, age).value, c.age);
+        EXPECT_EQ(getOne(sim, hello).value, c.hello);
+        EXPECT_EQ(getOne(sim, delay).value, c.delay);
+    }
+}

@@ -50,6 +50,13 @@ struct FeatureContext {
     QWidget* owner = nullptr;
     bool stacked = false;              // stack mode "enabled"
     std::vector<StackUnit> units = {}; // the units present, in the unit table's order
+    // The main window's STP version text ("stp", "rstp", "mstp"): the spanning
+    // tree windows decide by it what to send and replace it after a write.
+    // Null without a main window.
+    QLabel* stpVersion = nullptr;
+    // Reads that text from the device again; a failure goes to the main
+    // window's status bar.
+    std::function<void()> readStpVersion = {};
 };
 
 class TFeatureForm : public QDialog {
