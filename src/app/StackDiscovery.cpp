@@ -168,6 +168,8 @@ QString TMainForm::stackModeText() const {
 FeatureContext TMainForm::featureContext() {
     FeatureContext context{.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
     context.stacked = stackModeText() == QLatin1String("enabled");
+    context.rmonMenuState = [this] { rmonMenuState(); };
+    context.unitInfoMenuState = [this] { unitInfoMenuState(); };
     if (UnitListView->topLevelItemCount() == 0 && unitBinding_ && !discovering_) {
         try {
             unitBinding_->get();
@@ -292,7 +294,7 @@ void TMainForm::runDiscovery() {
     dot1xMenuState();
     if (closeAskedForDuringDiscovery())
         return;
-    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
+    unitInfoMenuState();
     // Said last, so that the reads after the walks do not cover it.
     if (!walkLimitMessage_.isEmpty())
         showStatus(walkLimitMessage_);
@@ -301,6 +303,10 @@ void TMainForm::runDiscovery() {
 void TMainForm::rmonMenuState() {
     readMenuState(rmonBinding_.get(), ST_RmonState, {"Statistics1", "History1", "AlarmEvent1"},
                   false);
+}
+
+void TMainForm::unitInfoMenuState() {
+    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
 }
 
 void TMainForm::dot1xMenuState() {

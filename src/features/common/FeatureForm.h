@@ -50,6 +50,9 @@ struct FeatureContext {
     QWidget* owner = nullptr;
     bool stacked = false;              // stack mode "enabled"
     std::vector<StackUnit> units = {}; // the units present, in the unit table's order
+    // The main window's menu states that closing a window may change.
+    std::function<void()> rmonMenuState = {};
+    std::function<void()> unitInfoMenuState = {};
 };
 
 class TFeatureForm : public QDialog {
