@@ -1,5 +1,17 @@
 #include "features/FeatureCommands.h"
 
+#include "features/auth/TAAASrvCtrlForm.h"
+#include "features/auth/TEnableMethodForm.h"
+#include "features/auth/TLoginMethodListForm.h"
+#include "features/auth/TRadiusServerForm.h"
+#include "features/auth/TSSLManagementForm.h"
+#include "features/auth/TServerInformationForm.h"
+#include "features/misc/StatisticsTableForm.h"
+#include "features/misc/TEquipmentBasicInfoForm.h"
+#include "features/misc/TExpandIPForm.h"
+#include "features/misc/TLayer2ControlForm.h"
+#include "features/misc/TProbeBasicInformationForm.h"
+#include "features/misc/TSummerTimeForm.h"
 #include "features/multicast/TForwardUnregisteredInformationForm.h"
 #include "features/multicast/TGARPForm.h"
 #include "features/multicast/TIGMPRouterPortsForm.h"
@@ -70,6 +82,22 @@ const FeatureCommand kFeatureCommands[] = {
     {"TTpGroupDestinationForwardedForm", "Tp Group Destination Forwarded: ", &make<TTpGroupDestinationForwardedForm>},
     {"TMulticastForwardingInformationForm", "Multicast Forwarding Information: ", &make<TMulticastForwardingInformationForm>},
     {"TForwardUnregisteredInformationForm", "Forward Unregistered Information: ", &make<TForwardUnregisteredInformationForm>},
+    // Authentication windows and the other feature windows.
+    {"TLoginMethodListForm", "Login Method List: ", &make<TLoginMethodListForm>},
+    // The enable window keeps its designed caption.
+    {"TEnableMethodForm", nullptr, &make<TEnableMethodForm>},
+    {"TRadiusServerForm", "RADIUS Server: ", &make<TRadiusServerForm>},
+    {"TServerInformationForm", "Server Information: ", &make<TServerInformationForm>},
+    {"TSummerTimeForm", "Summer Time: ", &make<TSummerTimeForm>},
+    {"TEquipmentBasicInfoForm", "Equiment Basic Information: ", &make<TEquipmentBasicInfoForm>},
+    {"TProbeBasicInformationForm", "Probe Basic Information: ", &make<TProbeBasicInformationForm>},
+    {"TDiagnosticsInformationForm", "Diagnostics Information: ", &make<TDiagnosticsInformationForm>},
+    {"TMacStatisticTableForm", "MAC Statistic: ", &make<TMacStatisticTableForm>},
+    {"TSSLManagementForm", "SSL Management: ", &make<TSSLManagementForm>},
+    {"TAAASrvCtrlForm", "Server Control: ", &make<TAAASrvCtrlForm>},
+    {"TLayer2ControlForm", "Layer2 Control: ", &make<TLayer2ControlForm>},
+    // The routing table window keeps its designed caption.
+    {"TExpandIPForm", nullptr, &make<TExpandIPForm>},
 };
 // clang-format on
 
