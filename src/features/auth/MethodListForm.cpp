@@ -58,6 +58,7 @@ TMethodListForm::TMethodListForm(const FeatureContext& context, const Design& de
 
     guarded([this] {
         NvSNMPRequest2Edits& b = bindList(design_.table, 1);
+        b.asynchronous = false;
         b.bindEdits(Name, "%s{l15}", nameEdit);
         for (int m = 0; m < 4; ++m) {
             b.bindComboBox(typeVariable(m), typeCombos[m]);
