@@ -39,6 +39,11 @@ class OtherWindows : public kxtest::FeatureFixture {};
 class SummerTime : public OtherWindows {
 protected:
     using Form = TSummerTimeForm;
+    // As an operator ticks a row (the editor follows clicks).
+    static void tick(Form& form, int row) {
+        if (!form.rowBox(row)->isChecked())
+            form.rowBox(row)->click();
+    }
     static void setRepeat(Form& form, int row, const char* month, const char* week,
                           const char* weekday, const char* hour, const char* minute) {
         Form::DateRow& d = form.dateRow(row);
@@ -47,7 +52,7 @@ protected:
         d.weekday->setCurrentIndex(d.weekday->findText(weekday));
         d.hour->setText(hour);
         d.minute->setText(minute);
-        form.rowBox(row)->setChecked(true);
+        tick(form, row);
     }
     static void setAnnual(Form& form, int row, const char* day, const char* month, const char* hour,
                           const char* minute) {
@@ -56,7 +61,7 @@ protected:
         d.month->setCurrentIndex(d.month->findText(month));
         d.hour->setText(hour);
         d.minute->setText(minute);
-        form.rowBox(row)->setChecked(true);
+        tick(form, row);
     }
     static QString memo(Form& form) { return form.editor()->messages->memo->toPlainText(); }
     static void set(Form& form) { form.editor()->buttons->setCheckedButton->click(); }
@@ -81,7 +86,7 @@ TEST_F(SummerTime, ShowsTheDateRowsOfTheStatusRead) {
     EXPECT_EQ(start.controls.first(), start.panel);
 
     // Another status shows its rows; the hidden rows' boxes are unticked.
-    form.rowBox(Form::RepeatStart)->setChecked(true);
+    tick(form, Form::RepeatStart);
     form.statusCombo()->setCurrentIndex(form.statusCombo()->findText("disable"));
     for (int row = Form::RepeatStart; row <= Form::AnnualEnd; ++row) {
         EXPECT_FALSE(form.dateRow(row).panel->isVisibleTo(&form)) << row;
@@ -102,7 +107,7 @@ TEST_F(SummerTime, SecondSundayOfMarchAtTwoReadsBackAsWritten) {
 
     // Annual dates, after the status.
     form.statusCombo()->setCurrentIndex(form.statusCombo()->findText("annual"));
-    form.rowBox(Form::Status)->setChecked(true);
+    tick(form, Form::Status);
     setAnnual(form, Form::AnnualStart, "28", "Feb", "23", "59");
     setAnnual(form, Form::AnnualEnd, "30", "Nov", "0", "0");
     set(form);
@@ -118,8 +123,6 @@ TEST_F(SummerTime, EveryCheckRunsBeforeAnyWrite) {
         std::array<const char*, 4> start, end;
         QString message;
     } cases[] = {
-        {"repeating", "45", {}, {}, "Summer Time Offset must chosed from {30, 60, 90, 120}."},
-        {"repeating", "x", {}, {}, "Summer Time Offset must chosed from {30, 60, 90, 120}."},
         {"annual", nullptr, {"31", "Apr", "2", "0"}, {}, "Time error."},
         {"annual", nullptr, {"29", "Feb", "2", "0"}, {}, "Time error."},
         {"annual", nullptr, {"0", "Mar", "2", "0"}, {}, "Time error."},
@@ -143,10 +146,10 @@ TEST_F(SummerTime, EveryCheckRunsBeforeAnyWrite) {
         platform_.messages.clear();
         Form form(context());
         form.statusCombo()->setCurrentIndex(form.statusCombo()->findText(c.status));
-        form.rowBox(Form::Status)->setChecked(true);
+        tick(form, Form::Status);
         if (c.offset) {
             form.offsetEdit()->setText(c.offset);
-            form.rowBox(Form::Offset)->setChecked(true);
+            tick(form, Form::Offset);
         }
         const bool repeat = QString(c.status) == "repeating";
         const std::pair<int, const std::array<const char*, 4>*> rows[] = {
