@@ -121,9 +121,10 @@ public:
     void refreshPanelClick();
     // Discovery steps C1 to C8, run inside the waiting window.
     void runDiscovery();
-    // Steps C6 and C7 alone, also after the commands that change the states.
+    // Steps C6 to C8 alone, also after the commands that change the states.
     void rmonMenuState();
     void dot1xMenuState();
+    void unitInfoMenuState();
     // The port button the pop-up menu was last opened on.
     QAbstractButton* popupButton() const { return popupButton_; }
     void openPortPopup(QAbstractButton* button, const QPoint& globalPos);

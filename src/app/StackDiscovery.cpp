@@ -178,6 +178,8 @@ FeatureContext TMainForm::featureContext() {
             showStatus(QString::fromLocal8Bit(e.what()));
         }
     };
+    context.rmonMenuState = [this] { rmonMenuState(); };
+    context.unitInfoMenuState = [this] { unitInfoMenuState(); };
     if (UnitListView->topLevelItemCount() == 0 && unitBinding_ && !discovering_) {
         try {
             unitBinding_->get();
@@ -302,7 +304,7 @@ void TMainForm::runDiscovery() {
     dot1xMenuState();
     if (closeAskedForDuringDiscovery())
         return;
-    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
+    unitInfoMenuState();
     // Said last, so that the reads after the walks do not cover it.
     if (!walkLimitMessage_.isEmpty())
         showStatus(walkLimitMessage_);
@@ -311,6 +313,10 @@ void TMainForm::runDiscovery() {
 void TMainForm::rmonMenuState() {
     readMenuState(rmonBinding_.get(), ST_RmonState, {"Statistics1", "History1", "AlarmEvent1"},
                   false);
+}
+
+void TMainForm::unitInfoMenuState() {
+    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
 }
 
 void TMainForm::dot1xMenuState() {

@@ -8,8 +8,20 @@
 #include "features/acl/TIpv6RuleForm.h"
 #include "features/acl/TUserDefinedInformationRuleForm.h"
 #include "features/acl/TUserMaskInfoForm.h"
+#include "features/auth/TAAASrvCtrlForm.h"
+#include "features/auth/TEnableMethodForm.h"
+#include "features/auth/TLoginMethodListForm.h"
+#include "features/auth/TRadiusServerForm.h"
+#include "features/auth/TSSLManagementForm.h"
+#include "features/auth/TServerInformationForm.h"
 #include "features/counters/Tdot3ControlForm.h"
 #include "features/counters/Tdot3PauseForm.h"
+#include "features/misc/StatisticsTableForm.h"
+#include "features/misc/TEquipmentBasicInfoForm.h"
+#include "features/misc/TExpandIPForm.h"
+#include "features/misc/TLayer2ControlForm.h"
+#include "features/misc/TProbeBasicInformationForm.h"
+#include "features/misc/TSummerTimeForm.h"
 #include "features/multicast/TForwardUnregisteredInformationForm.h"
 #include "features/multicast/TGARPForm.h"
 #include "features/multicast/TIGMPRouterPortsForm.h"
@@ -110,6 +122,22 @@ const FeatureCommand kFeatureCommands[] = {
     {"TPortCapabilities8021dForm", "Port Capability: ", &make<TPortCapabilities8021dForm>},
     {"Tdot3ControlForm", "dot3 Control Table: ", &make<Tdot3ControlForm>},
     {"Tdot3PauseForm", "dot3 Pause Table: ", &make<Tdot3PauseForm>},
+    // Authentication windows and the other feature windows.
+    {"TLoginMethodListForm", "Login Method List: ", &make<TLoginMethodListForm>},
+    // The enable window keeps its designed caption.
+    {"TEnableMethodForm", nullptr, &make<TEnableMethodForm>},
+    {"TRadiusServerForm", "RADIUS Server: ", &make<TRadiusServerForm>},
+    {"TServerInformationForm", "Server Information: ", &make<TServerInformationForm>},
+    {"TSummerTimeForm", "Summer Time: ", &make<TSummerTimeForm>},
+    {"TEquipmentBasicInfoForm", "Equiment Basic Information: ", &make<TEquipmentBasicInfoForm>},
+    {"TProbeBasicInformationForm", "Probe Basic Information: ", &make<TProbeBasicInformationForm>},
+    {"TDiagnosticsInformationForm", "Diagnostics Information: ", &make<TDiagnosticsInformationForm>},
+    {"TMacStatisticTableForm", "MAC Statistic: ", &make<TMacStatisticTableForm>},
+    {"TSSLManagementForm", "SSL Management: ", &make<TSSLManagementForm>},
+    {"TAAASrvCtrlForm", "Server Control: ", &make<TAAASrvCtrlForm>},
+    {"TLayer2ControlForm", "Layer2 Control: ", &make<TLayer2ControlForm>},
+    // The routing table window keeps its designed caption.
+    {"TExpandIPForm", nullptr, &make<TExpandIPForm>},
 };
 // clang-format on
 

@@ -116,8 +116,9 @@ TEST_F(FeatureCommands, OpenWithAPathThatRunsNothingSaysWhy) {
         {"Layer 3 Management > IP Management",
          "No menu command \"Layer 3 Management > IP Management\""},
         {"", "No menu command \"\""},
-        {"Basic Configuration > Time Management > Summer Time",
-         "The menu command \"Basic Configuration > Time Management > Summer Time\" is not "
+        // A window not built in this version.
+        {"Layer 2 Management > Port Management > Port Trunk Table",
+         "The menu command \"Layer 2 Management > Port Management > Port Trunk Table\" is not "
          "available"},
     };
     TMainForm main({"/I127.0.0.1"});

@@ -57,6 +57,9 @@ struct FeatureContext {
     // Reads that text from the device again; a failure goes to the main
     // window's status bar.
     std::function<void()> readStpVersion = {};
+    // The main window's menu states that closing a window may change.
+    std::function<void()> rmonMenuState = {};
+    std::function<void()> unitInfoMenuState = {};
 };
 
 class TFeatureForm : public QDialog {

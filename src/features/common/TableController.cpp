@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -125,9 +126,19 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
             guard.exclude(v);
         if (!kept.empty())
             guard.excludeAllBut(kept);
+        if (secretVariable_ >= 0 && secretEdit_->text().isEmpty())
+            guard.exclude(secretVariable_);
         const bool asynchronous = binding_.asynchronous;
         binding_.asynchronous = false;
         written = window_.guarded([&] {
+            if (statusVariable < 0 && secretVariable_ >= 0) {
+                // The secret's variable holds the mask copied from the list.
+                binding_.collectValues();
+                binding_.request.varList.item(secretVariable_).value =
+                    secretEdit_->text().toStdString();
+                binding_.set(false, false);
+                return;
+            }
             if (statusVariable < 0) {
                 binding_.set(false, true);
                 return;
@@ -146,6 +157,44 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
     if (refreshAfter && written)
         refresh();
     return written;
+}
+
+const QString TTableController::kSecretMask = QStringLiteral("********");
+
+void TTableController::setSecret(int variable, QLineEdit* edit) {
+    secretVariable_ = variable;
+    secretEdit_ = edit;
+    edit->setEchoMode(QLineEdit::Password);
+    if (QTreeWidget* view = list()) {
+        // Before the row is painted: the texts of a row arrive with it.
+        QAbstractItemModel* model = view->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &TTableController::maskSecrets);
+        connect(model, &QAbstractItemModel::dataChanged, this, &TTableController::maskSecrets);
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { secrets_.clear(); });
+    }
+    maskSecrets();
+}
+
+QString TTableController::secretOf(int row) const {
+    QTreeWidget* view = list();
+    if (!view || row < 0 || row >= view->topLevelItemCount())
+        return {};
+    const auto found = secrets_.find(view->topLevelItem(row));
+    return found == secrets_.end() ? QString() : found->second;
+}
+
+void TTableController::maskSecrets() {
+    QTreeWidget* view = list();
+    const int column = binding_.columnOf(secretVariable_);
+    if (!view || column < 0)
+        return;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = view->topLevelItem(row);
+        if (item->text(column) == kSecretMask)
+            continue;
+        secrets_[item] = item->text(column);
+        item->setText(column, kSecretMask);
+    }
 }
 
 void TTableController::showRowCount() {

@@ -11,12 +11,14 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 class NvSNMPRequest2Edits;
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 class QWidget;
 class TFeatureForm;
@@ -61,7 +63,17 @@ public:
 
     QTreeWidget* list() const;
 
+    // A secret column (a server key): listed as a mask and never put into a
+    // control; write() sends `edit`'s text only when the operator typed one
+    // (an empty edit leaves the variable out). The key read stays inside the
+    // controller, for comparisons only.
+    void setSecret(int variable, QLineEdit* edit);
+    // The secret of listed row `row` as read; empty without one.
+    QString secretOf(int row) const;
+    static const QString kSecretMask;
+
 private:
+    void maskSecrets();
     bool writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                       int statusVariable, const std::string& statusText, bool refreshAfter);
     void showRowCount();
@@ -71,4 +83,7 @@ private:
     NvSNMPRequest2Edits& binding_;
     QLabel* rowCountText_;
     std::vector<QWidget*> rowButtons_;
+    int secretVariable_ = -1;
+    QLineEdit* secretEdit_ = nullptr;
+    std::map<const void*, QString> secrets_; // by list item
 };
