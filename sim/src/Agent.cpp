@@ -181,9 +181,15 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
             for (auto* r = requests; r; r = r->next)
                 p.items.push_back({toOid(r->requestvb->name, r->requestvb->name_length),
                                    fromVarbind(r->requestvb), kNoError});
-            if (reg->scalar)
-                mib.check(*reg->scalar, p.items);
-            else
+            if (reg->scalar) {
+                // Rules between scalars see the whole request.
+                std::vector<Mib::SetItem> request;
+                if (reqinfo->asp && reqinfo->asp->pdu)
+                    for (auto* vb = reqinfo->asp->pdu->variables; vb; vb = vb->next_variable)
+                        request.push_back(
+                            {toOid(vb->name, vb->name_length), fromVarbind(vb), kNoError});
+                mib.check(*reg->scalar, p.items, request);
+            } else
                 mib.check(*reg->table, p.items);
             for (auto& item : p.items)
                 for (const auto& [prefix, status] : mib.faults().failSet)

@@ -533,7 +533,8 @@ int Mib::checkValue(const ObjectDef& def, const Value& v) const {
     return kNoError;
 }
 
-void Mib::check(const Scalar& s, std::vector<SetItem>& items) const {
+void Mib::check(const Scalar& s, std::vector<SetItem>& items,
+                const std::vector<SetItem>& request) const {
     for (auto& it : items) {
         if (s.def.access != Access::ReadWrite)
             it.error = kNotWritable;
@@ -543,7 +544,36 @@ void Mib::check(const Scalar& s, std::vector<SetItem>& items) const {
             it.error = e;
         else if (!(it.oid.size() == s.oid.size() + 1 && it.oid.back() == 0))
             it.error = kNoCreation;
+        else if (!orderHolds(s, *it.value, request))
+            it.error = kInconsistentValue;
     }
+}
+
+bool Mib::orderHolds(const Scalar& s, const Value& v, const std::vector<SetItem>& request) const {
+    // The value a scalar would hold after the request: the request's, else
+    // its own.
+    auto after = [&](const Oid& oid) -> std::optional<int64_t> {
+        if (oid == s.oid)
+            return v.num;
+        Oid instance = oid;
+        instance.push_back(0);
+        for (const SetItem& it : request)
+            if (it.oid == instance && it.value)
+                return it.value->num;
+        for (const Scalar* other : scalarList_)
+            if (other->oid == oid)
+                return evaluate(other->cell, other->def, other->ctx).num;
+        return std::nullopt;
+    };
+    for (const auto& [low, high] : ordered_) {
+        if (s.oid != low && s.oid != high)
+            continue;
+        const auto a = after(low);
+        const auto b = after(high);
+        if (a && b && *a > *b)
+            return false;
+    }
+    return true;
 }
 
 void Mib::check(const Table& t, std::vector<SetItem>& items) const {

@@ -194,7 +194,9 @@ public:
         std::map<Oid, std::optional<Row>> rows;
         std::optional<Cell> scalarCell;
     };
-    void check(const Scalar& s, std::vector<SetItem>& items) const;
+    // `request`: every item of the whole request, for rules between objects.
+    void check(const Scalar& s, std::vector<SetItem>& items,
+               const std::vector<SetItem>& request = {}) const;
     void check(const Table& t, std::vector<SetItem>& items) const;
     void apply(Scalar& s, const std::vector<SetItem>& items, Undo& u);
     void apply(Table& t, const std::vector<SetItem>& items, Undo& u);
@@ -232,12 +234,19 @@ private:
     Value cellAfter(const Table& t, const Oid& index, uint32_t col,
                     const std::vector<SetItem*>& items) const;
     int checkValue(const ObjectDef& def, const Value& v) const;
+    // False when writing `v` into `s` (with the rest of `request`) breaks an
+    // `ordered` pair.
+    bool orderHolds(const Scalar& s, const Value& v, const std::vector<SetItem>& request) const;
     void replayJournal();
 
     std::vector<Table*> tableList_;
     std::vector<Scalar*> scalarList_;
     std::vector<std::unique_ptr<Table>> tableStore_;
     std::vector<std::unique_ptr<Scalar>> scalarStore_;
+    // Pairs of integer scalars (low, high) where low never exceeds high (a
+    // falling threshold and its rising one): a set that would leave low above
+    // high answers inconsistentValue.
+    std::vector<std::pair<Oid, Oid>> ordered_;
     std::vector<std::string> agentConfig_;
     std::map<std::string, Model> models_;
     std::vector<Unit> units_;

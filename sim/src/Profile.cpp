@@ -1,6 +1,7 @@
 // The device profile reader: a line-based text format (see sim/README.md).
 #include "Mib.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -288,6 +289,23 @@ private:
                     throw std::invalid_argument("disjoint needs two octet-string columns");
             }
             table_->disjoint.emplace_back(a, b);
+        } else if (cmd == "ordered") {
+            // ordered LOW HIGH: integer scalar LOW never exceeds scalar HIGH
+            need(t, 3);
+            if (table_)
+                throw std::invalid_argument("ordered inside a table");
+            const Oid low = parseOid(t[1].text);
+            const Oid high = parseOid(t[2].text);
+            for (const Oid& o : {low, high}) {
+                const bool declared = std::any_of(
+                    mib_.scalarList_.begin(), mib_.scalarList_.end(), [&](const Scalar* s) {
+                        return s->oid == o && s->def.type != Type::OctetString &&
+                               s->def.type != Type::ObjectId && s->def.type != Type::IpAddress;
+                    });
+                if (!declared)
+                    throw std::invalid_argument("ordered needs two declared integer scalars");
+            }
+            mib_.ordered_.emplace_back(low, high);
         } else if (cmd == "row" || cmd == "rows") {
             inTable();
             parseRows(t, cmd == "rows");
