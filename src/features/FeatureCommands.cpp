@@ -9,6 +9,15 @@
 #include "features/multicast/TMulticastForwardingInformationForm.h"
 #include "features/multicast/TTpGroupDestinationForwardedForm.h"
 #include "features/multicast/TUnicastFilterInformationForm.h"
+#include "features/ports/TAggregatorPortTableForm.h"
+#include "features/ports/TIPMACBindingForm.h"
+#include "features/ports/TIpMacBindBlockedForm.h"
+#include "features/ports/TPacketStormControlForm.h"
+#include "features/ports/TPortMirrorForm.h"
+#include "features/ports/TPortTrunkForm.h"
+#include "features/ports/TPrtSecDelCtrlForm.h"
+#include "features/ports/TSafeguardCtrlForm.h"
+#include "features/ports/TTrafficSegmentationForm.h"
 #include "features/tables/TARPIPV6ControlForm.h"
 #include "features/tables/TBOOTCtrlTableForm.h"
 #include "features/tables/TDNSCtrlForm.h"
@@ -70,6 +79,16 @@ const FeatureCommand kFeatureCommands[] = {
     {"TTpGroupDestinationForwardedForm", "Tp Group Destination Forwarded: ", &make<TTpGroupDestinationForwardedForm>},
     {"TMulticastForwardingInformationForm", "Multicast Forwarding Information: ", &make<TMulticastForwardingInformationForm>},
     {"TForwardUnregisteredInformationForm", "Forward Unregistered Information: ", &make<TForwardUnregisteredInformationForm>},
+    // Port trunk, mirror and security windows.
+    {"TPortTrunkForm", "Port Trunk: ", &make<TPortTrunkForm>},
+    {"TSafeguardCtrlForm", "Safeguard Control: ", &make<TSafeguardCtrlForm>},
+    {"TPortMirrorForm", "Port Mirror Table: ", &make<TPortMirrorForm>},
+    {"TPrtSecDelCtrlForm", "Port Security Delete: ", &make<TPrtSecDelCtrlForm>},
+    {"TPacketStormControlForm", "Packet Storm Control: ", &make<TPacketStormControlForm>},
+    {"TIPMACBindingForm", "Binding Table: ", &make<TIPMACBindingForm>},
+    {"TIpMacBindBlockedForm", "Binding Blocked Table: ", &make<TIpMacBindBlockedForm>},
+    {"TTrafficSegmentationForm", "Traffic Segmentation Table : ", &make<TTrafficSegmentationForm>},
+    {"TAggregatorPortTableForm", "Aggregator Port Table: ", &make<TAggregatorPortTableForm>},
 };
 // clang-format on
 
