@@ -166,6 +166,7 @@ TEST_F(PortTrunk, AddChecksRefuseInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form.ListView1->clearSelection();
+        form.MemberSelector->clearAll();
         form.UnitEdit->setText("1");
         form.Combo_Type->setCurrentIndex(0);
         c.prepare(form);

@@ -74,15 +74,13 @@ TEST_F(TrafficSegmentation, ARefusedWriteLeavesTheDeviceUnchanged) {
     restartSim({"--fail-set", kSegment + ".2=commitFailed"});
     TTrafficSegmentationForm form(context());
     ASSERT_TRUE(settle(form.binding()));
+    const std::string before = agentHex(kSegment + ".2.4");
     select(form, 4);
     form.ForwardSelector->clearAll();
     tick(form.ForwardSelector, {5});
     form.SetButton->click();
     EXPECT_FALSE(form.StatusPanel->text().isEmpty());
-    std::set<int> all; // the profile's rows forward to every present port
-    for (int n = 1; n <= 50; ++n)
-        all.insert(n);
-    EXPECT_EQ(agentHex(kSegment + ".2.4"), listHex(8, all));
+    EXPECT_EQ(agentHex(kSegment + ".2.4"), before);
     select(form, 4);
     EXPECT_TRUE(form.SetButton->isEnabled());
 }
