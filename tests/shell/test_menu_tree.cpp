@@ -454,7 +454,7 @@ TEST_F(MenuTree, GivenItemNames) {
 TEST_F(MenuTree, AttachedCommandRunsAndItsFailureGoesToTheErrorBox) {
     TMainForm form({"/I10.1.1.1"});
     MenuCatalogue& menus = form.menus();
-    const QString path = "Layer 2 Management > Port Management > Port Trunk Table";
+    const QString path = "Basic Configuration > EtherLike-MIB > dot3 Pause Table";
     QAction* item = menus.find(path);
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isEnabled());
