@@ -55,6 +55,13 @@ std::string keptPorts(const std::string& before, const std::string& after) {
     return out;
 }
 
+bool hasPort(const std::string& list, int n) {
+    if (n < 1)
+        return false;
+    const std::size_t digit = static_cast<std::size_t>(n - 1) / 4;
+    return (nibble(list, digit) & (8 >> ((n - 1) % 4))) != 0;
+}
+
 bool anyPort(const std::string& list) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (nibble(list, i) != 0)

@@ -31,6 +31,8 @@ bool losesPorts(const std::string& before, const std::string& after);
 // `after` with only the ports it shares with `before`: the list narrowed to
 // what it keeps, as long as `after`.
 std::string keptPorts(const std::string& before, const std::string& after);
+// True when the stack-wide port n is set.
+bool hasPort(const std::string& list, int n);
 // True when any port is set.
 bool anyPort(const std::string& list);
 

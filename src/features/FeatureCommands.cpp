@@ -31,6 +31,15 @@
 #include "features/multicast/TMulticastForwardingInformationForm.h"
 #include "features/multicast/TTpGroupDestinationForwardedForm.h"
 #include "features/multicast/TUnicastFilterInformationForm.h"
+#include "features/ports/TAggregatorPortTableForm.h"
+#include "features/ports/TIPMACBindingForm.h"
+#include "features/ports/TIpMacBindBlockedForm.h"
+#include "features/ports/TPacketStormControlForm.h"
+#include "features/ports/TPortMirrorForm.h"
+#include "features/ports/TPortTrunkForm.h"
+#include "features/ports/TPrtSecDelCtrlForm.h"
+#include "features/ports/TSafeguardCtrlForm.h"
+#include "features/ports/TTrafficSegmentationForm.h"
 #include "features/stp/TMSTPPortStateForm.h"
 #include "features/stp/TPBridgeConfigForm.h"
 #include "features/stp/TPortCapabilities8021dForm.h"
@@ -138,6 +147,16 @@ const FeatureCommand kFeatureCommands[] = {
     {"TLayer2ControlForm", "Layer2 Control: ", &make<TLayer2ControlForm>},
     // The routing table window keeps its designed caption.
     {"TExpandIPForm", nullptr, &make<TExpandIPForm>},
+    // Port trunk, mirror and security windows.
+    {"TPortTrunkForm", "Port Trunk: ", &make<TPortTrunkForm>},
+    {"TSafeguardCtrlForm", "Safeguard Control: ", &make<TSafeguardCtrlForm>},
+    {"TPortMirrorForm", "Port Mirror Table: ", &make<TPortMirrorForm>},
+    {"TPrtSecDelCtrlForm", "Port Security Delete: ", &make<TPrtSecDelCtrlForm>},
+    {"TPacketStormControlForm", "Packet Storm Control: ", &make<TPacketStormControlForm>},
+    {"TIPMACBindingForm", "Binding Table: ", &make<TIPMACBindingForm>},
+    {"TIpMacBindBlockedForm", "Binding Blocked Table: ", &make<TIpMacBindBlockedForm>},
+    {"TTrafficSegmentationForm", "Traffic Segmentation Table : ", &make<TTrafficSegmentationForm>},
+    {"TAggregatorPortTableForm", "Aggregator Port Table: ", &make<TAggregatorPortTableForm>},
 };
 // clang-format on
 

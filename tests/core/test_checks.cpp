@@ -252,3 +252,21 @@ TEST(PortList, ListsThatLosePortsAndWhatTheyKeep) {
         EXPECT_EQ(nvports::anyPort(c.after), c.any);
     }
 }
+
+// A port's bit, first bit first, in lists of any length and either case.
+TEST(PortList, HasPortFindsTheBitOfAStackWidePort) {
+    struct Case {
+        std::string list;
+        int n;
+        bool set;
+    };
+    const Case cases[] = {
+        {"80", 1, true},    {"80", 2, false},    {"01", 8, true},  {"0001", 16, true},
+        {"0040", 10, true}, {"0040", 11, false}, {"80", 9, false}, // past the end: clear
+        {"80", 0, false},   {"0a", 5, true},     {"0a", 7, true},  {"0a", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list + " " + std::to_string(c.n));
+        EXPECT_EQ(nvports::hasPort(c.list, c.n), c.set);
+    }
+}

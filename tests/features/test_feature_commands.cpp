@@ -116,12 +116,13 @@ TEST_F(FeatureCommands, OpenWithAPathThatRunsNothingSaysWhy) {
         {"Layer 3 Management > IP Management",
          "No menu command \"Layer 3 Management > IP Management\""},
         {"", "No menu command \"\""},
-        // A window not built in this version.
+        // Disabled below, as the device's state disables items.
         {"Layer 2 Management > Port Management > Port Trunk Table",
          "The menu command \"Layer 2 Management > Port Management > Port Trunk Table\" is not "
          "available"},
     };
     TMainForm main({"/I127.0.0.1"});
+    main.menus().find("Layer 2 Management > Port Management > Port Trunk Table")->setEnabled(false);
     restartSim({});
     QTimer closer;
     bool opened = false;

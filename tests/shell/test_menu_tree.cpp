@@ -454,10 +454,11 @@ TEST_F(MenuTree, GivenItemNames) {
 TEST_F(MenuTree, AttachedCommandRunsAndItsFailureGoesToTheErrorBox) {
     TMainForm form({"/I10.1.1.1"});
     MenuCatalogue& menus = form.menus();
-    const QString path = "Layer 2 Management > Port Management > Port Trunk Table";
+    const QString path = "Basic Configuration > EtherLike-MIB > dot3 Pause Table";
     QAction* item = menus.find(path);
     ASSERT_NE(item, nullptr);
-    EXPECT_FALSE(item->isEnabled());
+    // Every item has its command now: take one as if it had none yet.
+    item->setEnabled(false);
     int runs = 0;
     ASSERT_TRUE(menus.attach(path, [&] { ++runs; }));
     EXPECT_TRUE(item->isEnabled());

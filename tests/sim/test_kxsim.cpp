@@ -1005,3 +1005,57 @@ relation 1.3.6.1.4.1.99321.77.8.1 >= 2 1.3.6.1.4.1.99321.77.8.2 100
         EXPECT_EQ(getOne(sim, delay).value, c.delay);
     }
 }
+
+TEST(KxSim, AFallingThresholdNeverExceedsItsRisingOne) {
+    // `relation FALLING <= 1 RISING 0`, as the safeguard thresholds use it: a
+    // set that would leave the falling threshold above the rising one is
+    // refused with inconsistentValue and changes nothing; the request's values
+    // count together with the current ones.
+    TempDir dir;
+    fs::path profile = dir.path() / "thresholds.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F up=1
+scalar 1.3.6.1.4.1.99321.77.8.1 "Rising" INTEGER rw range=20..100 = 55
+scalar 1.3.6.1.4.1.99321.77.8.2 "Falling" INTEGER rw range=20..100 = 50
+relation 1.3.6.1.4.1.99321.77.8.2 <= 1 1.3.6.1.4.1.99321.77.8.1 0
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    const std::string rising = "1.3.6.1.4.1.99321.77.8.1.0";
+    const std::string falling = "1.3.6.1.4.1.99321.77.8.2.0";
+    struct Case {
+        const char* name;
+        std::vector<std::string> varbinds;
+        bool taken;
+        const char *risingAfter, *fallingAfter;
+    };
+    const Case cases[] = {
+        {"falling above rising", {falling, "i", "60"}, false, "55", "50"},
+        {"rising below falling", {rising, "i", "40"}, false, "55", "50"},
+        {"falling equal to rising", {falling, "i", "55"}, true, "55", "55"},
+        {"both in one request, crossing on the way",
+         {rising, "i", "40", falling, "i", "30"},
+         true,
+         "40",
+         "30"},
+        {"both in one request, out of order",
+         {rising, "i", "70", falling, "i", "80"},
+         false,
+         "40",
+         "30"},
+        {"rising first, then falling", {rising, "i", "90"}, true, "90", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string out;
+        const int rc = sim.tool("snmpset", kV2Write, c.varbinds, &out);
+        if (c.taken) {
+            EXPECT_EQ(rc, 0) << out;
+        } else {
+            EXPECT_NE(rc, 0);
+            EXPECT_NE(out.find("inconsistentValue"), std::string::npos) << out;
+        }
+        EXPECT_EQ(getOne(sim, rising).value, c.risingAfter);
+        EXPECT_EQ(getOne(sim, falling).value, c.fallingAfter);
+    }
+}
