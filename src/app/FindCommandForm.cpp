@@ -32,7 +32,8 @@ TFindCommandForm::TFindCommandForm(const MenuCatalogue& menus, QWidget* parent) 
 
     // Only what a click could run now: reachable, enabled commands.
     for (QAction* a : menus.actions()) {
-        if (a->menu() || a->isSeparator() || !a->isEnabled() || !menus.reachable(a))
+        if (a->menu() || a->isSeparator() || !a->isEnabled() || !menus.menusAboveEnabled(a) ||
+            !menus.reachable(a))
             continue;
         // Some captions end in a blank ("802.1Q VLAN "): shown without it.
         QStringList parts = menus.path(a).split(QLatin1Char('>'));

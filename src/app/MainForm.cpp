@@ -342,7 +342,9 @@ bool TMainForm::openMenuCommand(const QString& path) {
     // way in, and the device's access rights, not the menu, guard it. Qt
     // keeps an action it hides disabled: a hidden one is there when it has
     // its command.
-    const bool available = action->isVisible() ? action->isEnabled() : menus_.hasCommand(action);
+    const bool available =
+        (action->isVisible() ? action->isEnabled() : menus_.hasCommand(action)) &&
+        menus_.menusAboveEnabled(action);
     if (!available) {
         showStatus(QStringLiteral("The menu command \"%1\" is not available").arg(path));
         return false;

@@ -104,6 +104,14 @@ QString MenuCatalogue::path(const QAction* action) const {
     return paths_.value(action);
 }
 
+bool MenuCatalogue::menusAboveEnabled(const QAction* action) const {
+    // Qt keeps a hidden menu disabled: only a shown one that is off counts.
+    for (const QAction* a = parents_.value(action); a; a = parents_.value(a))
+        if (a->isVisible() && !a->isEnabled())
+            return false;
+    return true;
+}
+
 bool MenuCatalogue::reachable(const QAction* action) const {
     for (const QAction* a = action; a; a = parents_.value(a))
         if (!a->isVisible())

@@ -43,6 +43,9 @@ public:
 
     // Visible when the item and every menu above it are visible.
     bool reachable(const QAction* action) const;
+    // No shown menu above the item is disabled ("SNMP V3" is disabled as a
+    // whole outside SNMPv3 sessions, not item by item).
+    bool menusAboveEnabled(const QAction* action) const;
 
 private:
     void add(QWidget* root, const QString& rootPath, const MenuItemSpec* table);

@@ -116,6 +116,8 @@ TEST_F(FeatureCommands, OpenWithAPathThatRunsNothingSaysWhy) {
         {"Layer 3 Management > IP Management",
          "No menu command \"Layer 3 Management > IP Management\""},
         {"", "No menu command \"\""},
+        // Below a menu that is off outside SNMPv3 sessions.
+        {"SNMP V3 > SNMP Engine", "The menu command \"SNMP V3 > SNMP Engine\" is not available"},
         // Disabled below, as the device's state disables items.
         {"Layer 2 Management > Port Management > Port Trunk Table",
          "The menu command \"Layer 2 Management > Port Management > Port Trunk Table\" is not "

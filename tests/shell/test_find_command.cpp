@@ -81,6 +81,7 @@ TEST_F(FindCommand, CtrlKFindsAnEnabledCommandAndEnterRunsIt) {
     EXPECT_FALSE(all.contains(form.menus().path(disabled)));
     EXPECT_TRUE(all.contains("VLAN > 802.1Q > 802.1Q VLAN > Static Table")); // "802.1Q VLAN "
     EXPECT_FALSE(all.contains("Layer 3 Management > IP Address Filter"));    // hidden
+    EXPECT_FALSE(all.contains("SNMP V3 > SNMP Engine")); // its menu is off outside SNMPv3
     EXPECT_EQ(found, QStringList{generic});
     EXPECT_FALSE(opened.isEmpty()) << "the generic window did not open";
     EXPECT_EQ(opened, form.lastWindowTitle);
