@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
             const std::string shown = v.value;
             nvsnmp::Vb again;
             r.loadValue(0, again);
-            KX_FUZZ_CHECK(sameBinding(vb, again), "syntax %u: %s", syntax, shown.c_str());
+            // "(NULL)" sends NULL, which the string syntaxes show as the empty
+            // string, not as "(NULL)": only a value binding must come back.
+            KX_FUZZ_CHECK(vb.type == nvsnmp::tag::Null || sameBinding(vb, again), "syntax %u: %s",
+                          syntax, shown.c_str());
             r.storeValue(0, again);
             KX_FUZZ_CHECK(v.value == shown, "syntax %u: %s then %s", syntax, shown.c_str(),
                           v.value.c_str());
