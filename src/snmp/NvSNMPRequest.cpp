@@ -192,7 +192,13 @@ bool isTableKind(int kind) {
 // no calendar date.
 std::string bcDateText(double days) {
     std::optional<NvCalendarTime> t = calendarTime(days);
-    return t ? bcDateTimeText(*t) : formatGeneral(days);
+    if (t)
+        return bcDateTimeText(*t);
+    // The shortest text that reads back as the same double: written back,
+    // the value arrives unchanged.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, days);
+    return std::string(buffer, result.ptr);
 }
 
 double bcDateOf(const std::string& text) {

@@ -416,6 +416,7 @@ TEST(Values, RoundTripsOfTheFormattedSyntaxes) {
         {SYNTAX_BCDATETIME, "1999/12/31 12:00:00 am"},
         // Before 0001/01/01: no calendar date, shown and written as the day count.
         {SYNTAX_BCDATETIME, "-693595"},
+        {SYNTAX_BCDATETIME, "6.333333333333333e+105"},
         {SYNTAX_DOUBLE, "-0.125"},
         {SYNTAX_DATETIME, "2008-5-17,13:4:5.3,-5:30"},
         {SYNTAX_TIMETICKS, "12 days, 23:59:59.99"},
