@@ -302,7 +302,7 @@ std::string toText(std::string_view raw, std::uint32_t syntax) {
     case SYNTAX_COUNTER64:
         return unsignedDecimal(little(raw, 8));
     case SYNTAX_DOUBLE:
-        return formatGeneral(doubleOfBytes(raw));
+        return formatExactGeneral(doubleOfBytes(raw));
     case SYNTAX_DATETIME:
         return NvDateTime::fromOctets(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size())
             .toText();

@@ -214,7 +214,7 @@ double bcDateOf(const std::string& text) {
 }
 
 std::string doubleText(double v) {
-    return formatGeneral(v);
+    return formatExactGeneral(v);
 }
 
 double doubleOfBytes(const std::string& b) {

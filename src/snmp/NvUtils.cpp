@@ -99,6 +99,21 @@ std::string formatGeneral(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string formatExactGeneral(double value) {
+    char buffer[64];
+    for (int digits = 15; digits < 17; ++digits) {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                          std::chars_format::general, digits);
+        double back = 0;
+        std::from_chars(buffer, result.ptr, back);
+        if (back == value || std::isnan(value))
+            return std::string(buffer, result.ptr);
+    }
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    return std::string(buffer, result.ptr);
+}
+
 std::string bcDateTimeText(const NvCalendarTime& t) {
     const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     char buf[64];

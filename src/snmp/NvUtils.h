@@ -39,6 +39,10 @@ NvCalendarTime bcDateTimeOf(std::string_view text);
 // Shortest general form with up to 15 significant digits ("%.15g"), always
 // with "." as the decimal point whatever the process locale.
 std::string formatGeneral(double value);
+// The same form for a value read from a device, with 16 or 17 digits where
+// 15 would not read back as the same double: written back unedited, the
+// device's value must arrive unchanged.
+std::string formatExactGeneral(double value);
 
 // ---------------------------------------------------------------- DateAndTime
 

@@ -418,6 +418,10 @@ TEST(Values, RoundTripsOfTheFormattedSyntaxes) {
         {SYNTAX_BCDATETIME, "-693595"},
         {SYNTAX_BCDATETIME, "6.333333333333333e+105"},
         {SYNTAX_DOUBLE, "-0.125"},
+        {SYNTAX_DOUBLE, "0.1"},
+        // Fifteen digits would read back as another double.
+        {SYNTAX_DOUBLE, "0.30000000000000004"},
+        {SYNTAX_DOUBLE, "1.7976931348623157e+308"},
         {SYNTAX_DATETIME, "2008-5-17,13:4:5.3,-5:30"},
         {SYNTAX_TIMETICKS, "12 days, 23:59:59.99"},
         {SYNTAX_COUNTER64, "18446744073709551615"},
