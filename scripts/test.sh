@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test; with
-# KX_FUZZ_SECONDS=N it then runs each fuzz target for N seconds when clang is
-# there (off by default until the request-values target's finding is mended).
+# Installs what is needed, builds everything and runs every test, then each
+# fuzz target for KX_FUZZ_SECONDS (default 5; 0 skips them) when clang is
+# there.
 #   bash scripts/test.sh [ctest arguments]          the build in build/
 #   bash scripts/test.sh --sanitize [ctest args]    the same suite built with
 #                                                   AddressSanitizer and UBSan
@@ -28,7 +28,7 @@ cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j2 "$@"
 
-if [ $# -eq 0 ] && [ "$build" = build ] && [ "${KX_FUZZ_SECONDS:-0}" != 0 ] &&
+if [ $# -eq 0 ] && [ "$build" = build ] && [ "${KX_FUZZ_SECONDS:-5}" != 0 ] &&
    command -v clang++ >/dev/null; then
-  bash fuzz/run.sh "${KX_FUZZ_SECONDS}"
+  bash fuzz/run.sh "${KX_FUZZ_SECONDS:-5}"
 fi

@@ -36,8 +36,8 @@ for m in common.err snmp.err snmpv3.err snmpusm.err snmpclass.err nvsnmp.err snm
   [ -f "$root/usr/share/crestline/help/errmsg/$m" ] || fail "missing message file $m"
 done
 for m in crestline kxctl kx-sim; do
-  page="$root/usr/share/man/man1/$m.1"
-  [ -f "$page" ] || fail "missing manual page $m.1"
+  page="$root/usr/share/man/man1/$m.1.gz"
+  [ -f "$page" ] || fail "missing manual page $m.1.gz"
   if command -v man >/dev/null; then
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null || true)
     [ -z "$warnings" ] || fail "$m.1: $warnings"
