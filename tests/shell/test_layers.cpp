@@ -1,11 +1,12 @@
 // The layers below the shell never include it: panels, feature windows,
 // front panels, the binding and the SNMP layer get what they need from the
 // shell handed to them.
+#include <QRegularExpression>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> includesOfApp(const fs::path& folder) {
-    static const std::regex appInclude(R"(^\s*#\s*include\s*["<]app/)");
+    static const QRegularExpression appInclude(QStringLiteral(R"(^\s*#\s*include\s*["<]app/)"));
     std::vector<std::string> found;
     if (!fs::exists(folder))
         return found;
@@ -27,7 +28,7 @@ std::vector<std::string> includesOfApp(const fs::path& folder) {
         std::ifstream in(entry.path());
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
-            if (std::regex_search(line, appInclude))
+            if (appInclude.match(QString::fromStdString(line)).hasMatch())
                 found.push_back(entry.path().string() + ":" + std::to_string(n) + ": " + line);
     }
     return found;
