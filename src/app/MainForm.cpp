@@ -9,11 +9,13 @@
 #include "features/FeatureCommands.h"
 #include "platform/Platform.h"
 #include "snmp/NvErrors.h"
+#include "snmp/NvIni.h"
 #include "snmp/NvSession.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -42,6 +44,20 @@ QString sep() {
 }
 
 } // namespace
+
+QString userGuideIndex() {
+    QStringList candidates;
+    const std::string data = installedDataFolder();
+    if (!data.empty())
+        candidates << QFile::decodeName(QByteArray::fromStdString(data)) + "/guide/index.html";
+#ifdef KX_GUIDE_SOURCE_DIR
+    candidates << QStringLiteral(KX_GUIDE_SOURCE_DIR "/index.html");
+#endif
+    for (const QString& file : candidates)
+        if (QFile::exists(file))
+            return file;
+    return {};
+}
 
 ScreenScaling screenScalingFor(double logicalDpi) {
     if (std::lround(logicalDpi) == 96)
@@ -372,7 +388,11 @@ void TMainForm::launchModule(const QString& viewSwitch, int version2Flag) {
 
 void TMainForm::helpCommand() {
     const QString file = QCoreApplication::applicationDirPath() + sep() + kHelpFileName;
-    if (!platform().openHelp(file))
+    if (platform().openHelp(file))
+        return;
+    // A Windows help file, which nothing may open here: the user guide then.
+    const QString guide = userGuideIndex();
+    if (guide.isEmpty() || !platform().openHelp(guide))
         showStatus(QStringLiteral("Cannot open the help file ") + kHelpFileName);
 }
 

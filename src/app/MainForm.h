@@ -41,6 +41,11 @@ inline constexpr const char* kHelpPathValue = "1.3.6.1.4.1.99321.11.70.5";
 
 inline constexpr const char* kHelpFileName = "KX-7180dr1.hlp";
 
+// The HTML user guide's first page: the installed one beside the program's
+// data, else the one in the source tree the program was built from; empty
+// when neither is there.
+QString userGuideIndex();
+
 class TMainForm : public QMainWindow, public NvPanelHost {
     Q_OBJECT
 public:

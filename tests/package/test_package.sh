@@ -43,6 +43,13 @@ for m in crestline kxctl kx-sim; do
     [ -z "$warnings" ] || fail "$m.1: $warnings"
   fi
 done
+# The user guide Help falls back to: every page and image, its links whole.
+guide="$root/usr/share/crestline/guide"
+for f in index.html guide.css images/main-window.png; do
+  [ -f "$guide/$f" ] || fail "missing guide file $f"
+done
+[ ! -e "$guide/screenshots.sh" ] || fail "the screenshot script is in the package"
+python3 "$(dirname "$0")/../guide/check_guide.py" "$guide" || fail "the installed guide"
 grep -qx '1.3.6.1.4.1.99321.11.70.5=/usr/share/crestline/help/KX7180dr.hlp' \
   "$root/etc/crestline/registry.ini" || fail "registry file: $(cat "$root/etc/crestline/registry.ini")"
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -77,18 +78,35 @@ TEST_F(UtilityWindows, ProgressWindowsCloseAfterThirtyTicks) {
     }
 }
 
-TEST_F(UtilityWindows, HelpOpensTheFileBesideTheProgram) {
+TEST_F(UtilityWindows, HelpOpensTheFileBesideTheProgramElseTheGuide) {
     TMainForm form({"/I10.1.1.1"});
-    form.showStatus("");
     QAction* help = form.menus().find("Help > Help");
-    help->trigger();
-    EXPECT_EQ(platform_.helpOpened,
-              QStringList{QCoreApplication::applicationDirPath() + "/KX-7180dr1.hlp"});
-    EXPECT_EQ(form.statusText(), "");
+    const QString hlp = QCoreApplication::applicationDirPath() + "/KX-7180dr1.hlp";
+    // Run from the build tree, the guide is the source tree's.
+    const QString guide = userGuideIndex();
+    ASSERT_TRUE(guide.endsWith("/docs/guide/index.html")) << guide.toStdString();
+    ASSERT_TRUE(QFile::exists(guide));
 
-    platform_.helpResult = false;
-    help->trigger();
-    EXPECT_EQ(form.statusText(), "Cannot open the help file KX-7180dr1.hlp");
+    struct Case {
+        const char* what;
+        QList<bool> answers; // of the platform, to each file asked for
+        QStringList opened;
+        QString status;
+    };
+    const Case cases[] = {
+        {"the help file opens", {true}, {hlp}, ""},
+        {"the help file is missing or does not open", {false, true}, {hlp, guide}, ""},
+        {"neither opens", {false, false}, {hlp, guide}, "Cannot open the help file KX-7180dr1.hlp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform_.helpOpened.clear();
+        platform_.helpAnswers = c.answers;
+        form.showStatus("");
+        help->trigger();
+        EXPECT_EQ(platform_.helpOpened, c.opened);
+        EXPECT_EQ(form.statusText(), c.status);
+    }
 }
 
 TEST_F(UtilityWindows, DedicatedWindowCommand) {

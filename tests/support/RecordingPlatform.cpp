@@ -48,7 +48,7 @@ bool RecordingPlatform::startDetached(const QString& program, const QStringList&
 
 bool RecordingPlatform::openHelp(const QString& helpFile) {
     helpOpened << helpFile;
-    return helpResult;
+    return helpAnswers.isEmpty() ? helpResult : helpAnswers.takeFirst();
 }
 
 namespace {

@@ -51,6 +51,8 @@ public:
     bool confirmDefault = true;
     bool startResult = true;
     bool helpResult = true;
+    // Answers to help files asked for, first one first; `helpResult` after.
+    QList<bool> helpAnswers;
     IniRegistry registry;
 
     bool registryKeyExists(const QString& key) override;
