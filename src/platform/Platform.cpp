@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -77,6 +78,19 @@ public:
         if (!QFile::exists(helpFile))
             return false;
         return QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    }
+    std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                        const QString& suggested, const QString& filter) override {
+        QFileDialog dialog(parent, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension still gets the filter's.
+        const qsizetype dot = filter.indexOf(QLatin1String("*."));
+        if (dot >= 0)
+            dialog.setDefaultSuffix(filter.mid(dot + 2).section(QLatin1Char(')'), 0, 0));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -44,6 +44,7 @@ public:
     QStringList errors;        // error boxes
     QList<Started> started;    // programs started
     QStringList helpOpened;    // help files asked for
+    QStringList saveAsked;     // save dialogs: their suggested file names
     int beeps = 0;
 
     // Answers to confirmations, first one first; `confirmDefault` after.
@@ -51,6 +52,8 @@ public:
     bool confirmDefault = true;
     bool startResult = true;
     bool helpResult = true;
+    // The save dialogs' answer: nullopt as if cancelled.
+    std::optional<QString> saveAnswer;
     IniRegistry registry;
 
     bool registryKeyExists(const QString& key) override;
@@ -61,6 +64,8 @@ public:
     void beep() override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool openHelp(const QString& helpFile) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                        const QString& suggested, const QString& filter) override;
 };
 
 } // namespace kxtest
