@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdio>
@@ -81,7 +84,16 @@ public:
     }
     std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                         const QString& suggested, const QString& filter) override {
-        QFileDialog dialog(parent, caption, suggested, filter);
+        // A bare name starts in the operator's documents folder, not in the
+        // working folder the desktop happened to start the program in.
+        QString start = suggested;
+        if (QFileInfo(suggested).isRelative()) {
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty() || !QDir(folder).exists())
+                folder = QDir::homePath();
+            start = QDir(folder).filePath(suggested);
+        }
+        QFileDialog dialog(parent, caption, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // A name typed without an extension still gets the filter's.
