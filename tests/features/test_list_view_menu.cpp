@@ -43,9 +43,7 @@ TEST_F(DedicatedListViewMenu, BoundTableCopiesTheSelectedRowAndExportsEveryRow) 
     const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_EQ(copied.size(), 3) << "header, the row, the last line's end";
     EXPECT_TRUE(copied[1].startsWith("10.20.0.0\t")) << copied[1].toStdString();
-    EXPECT_EQ(copied[0], view.headerItem()->text(0) + '\t' + view.headerItem()->text(1) + '\t' +
-                             view.headerItem()->text(2) + '\t' + view.headerItem()->text(3))
-        << "the first captions, tab-separated";
+    EXPECT_EQ(copied[0], "Route Destination\tRoute Mask\tBackup State\tNext Hop\tMetric\tStatus");
 
     const QString csv = exported(view);
     EXPECT_EQ(csv.count("\r\n"), 3) << csv.toStdString();

@@ -68,6 +68,14 @@ TEST_F(ListViewMenu, CopyGivesTheHeaderAndTheSelectedRowsInTheirOrder) {
     EXPECT_FALSE(menu->findChild<QAction*>("actionCopy")->isEnabled()) << "nothing selected";
     menu->close();
 
+    // The keyboard's menu key asks the view itself.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QCoreApplication::sendEvent(view_, &key);
+    auto* byKey = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(byKey, nullptr);
+    EXPECT_EQ(byKey->actions().size(), 2);
+    byKey->close();
+
     // Selected last row first: the copy keeps the rows' order on screen.
     view_->topLevelItem(2)->setSelected(true);
     view_->topLevelItem(0)->setSelected(true);
