@@ -4,6 +4,7 @@
 #include "FeatureFixture.h"
 #include "ListViewMenuProbe.h"
 
+#include "binding/NvSNMPRequest2Edits.h"
 #include "features/counters/Tdot3PauseForm.h"
 #include "features/tables/TIpStaticRouteForm.h"
 
