@@ -69,7 +69,8 @@ TEST_F(ListViewMenu, CopyGivesTheHeaderAndTheSelectedRowsInTheirOrder) {
     menu->close();
 
     // The keyboard's menu key asks the view itself.
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                          view_->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::sendEvent(view_, &key);
     auto* byKey = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(byKey, nullptr);
