@@ -3,6 +3,7 @@
 #include "app/catalogue/Catalogue.h"
 #include "snmp/NvSNMPRequest.h"
 #include "snmp/NvSession.h"
+#include "snmp/NvTableText.h"
 
 #include <cstdio>
 #include <string_view>
@@ -21,20 +22,15 @@ const char* layoutName(GenericLayout layout) {
     return "?";
 }
 
-// Prints lines of fields, tab-separated or as CSV records.
+// Prints lines of fields, tab-separated or as CSV records, as the windows'
+// Copy and Export CSV give them.
 class Printer {
 public:
     explicit Printer(bool csv) : csv_(csv) {}
 
     void line(const std::vector<std::string>& fields) {
-        std::string s;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i)
-                s += csv_ ? ',' : '\t';
-            s += csv_ ? csvField(fields[i]) : fields[i];
-        }
-        s += csv_ ? "\r\n" : "\n";
-        std::fputs(s.c_str(), stdout);
+        const std::string s = csv_ ? csvRecord(fields) : tabRecord(fields);
+        std::fwrite(s.data(), 1, s.size(), stdout);
     }
 
 private:
@@ -79,18 +75,6 @@ void showTable(NvSNMPRequest& r, Printer& out) {
 }
 
 } // namespace
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string s = "\"";
-    for (char c : text) {
-        if (c == '"')
-            s += '"';
-        s += c;
-    }
-    return s + '"';
-}
 
 int runCatalogueList(const std::vector<std::string>& args) {
     if (!args.empty())

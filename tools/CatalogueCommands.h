@@ -20,7 +20,3 @@ int runCatalogueList(const std::vector<std::string>& args);
 // under their titles. Failures are raised as NvException.
 int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
                      std::int32_t retries);
-
-// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line
-// break, quotes doubled.
-std::string csvField(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/MainForm.h"
+#include "panels/ListViewMenu.h"
 #include "platform/Platform.h"
 
 #include <exception>
@@ -11,6 +12,7 @@ KxApplication::KxApplication(int& argc, char** argv) : QApplication(argc, argv) 
     // Not the application's display name: the X11 platform appends that to
     // every caption, and captions are exactly what the windows set.
     setMessageBoxTitle(QString::fromLatin1(kMessageBoxTitle));
+    installListViewMenus(*this);
 }
 
 bool KxApplication::notify(QObject* receiver, QEvent* event) {

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstdio>
@@ -77,6 +81,28 @@ public:
         if (!QFile::exists(helpFile))
             return false;
         return QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    }
+    std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                        const QString& suggested, const QString& filter) override {
+        // A bare name starts in the operator's documents folder, not in the
+        // working folder the desktop happened to start the program in.
+        QString start = suggested;
+        if (QFileInfo(suggested).isRelative()) {
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty() || !QDir(folder).exists())
+                folder = QDir::homePath();
+            start = QDir(folder).filePath(suggested);
+        }
+        QFileDialog dialog(parent, caption, start, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension still gets the filter's.
+        const qsizetype dot = filter.indexOf(QLatin1String("*."));
+        if (dot >= 0)
+            dialog.setDefaultSuffix(filter.mid(dot + 2).section(QLatin1Char(')'), 0, 0));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
     }
 };
 

@@ -34,6 +34,12 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
     // Opens a help file at its contents page; false when it could not be.
     virtual bool openHelp(const QString& helpFile) = 0;
+
+    // Asks for the name of a file to save to (`suggested` first offered,
+    // `filter` as "CSV files (*.csv)"); nullopt when the operator cancels.
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                                const QString& suggested,
+                                                const QString& filter) = 0;
 };
 
 // The platform in use: the desktop one unless a test installed another.

@@ -146,19 +146,6 @@ TEST_F(KxctlShow, EveryVisibleCommandShowsItsColumns) {
     EXPECT_EQ(shown, 127);
 }
 
-TEST(KxctlCsv, FieldsAreQuotedOnlyWhenNeeded) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"plain", "plain"},
-        {"", ""},
-        {"a,b", "\"a,b\""},
-        {"say \"hi\"", "\"say \"\"hi\"\"\""},
-        {"two\nlines", "\"two\nlines\""},
-        {"cr\r", "\"cr\r\""},
-    };
-    for (const auto& [in, want] : cases)
-        EXPECT_EQ(csvField(in), want) << in;
-}
-
 TEST_F(KxctlShow, CsvRecordsEndWithCrLf) {
     std::string out;
     ASSERT_EQ(

@@ -51,6 +51,12 @@ bool RecordingPlatform::openHelp(const QString& helpFile) {
     return helpAnswers.isEmpty() ? helpResult : helpAnswers.takeFirst();
 }
 
+std::optional<QString> RecordingPlatform::saveFileName(QWidget*, const QString&,
+                                                       const QString& suggested, const QString&) {
+    saveAsked << suggested;
+    return saveAnswer;
+}
+
 namespace {
 
 // One application object for every window test of the executable, made the

@@ -44,6 +44,7 @@ public:
     QStringList errors;        // error boxes
     QList<Started> started;    // programs started
     QStringList helpOpened;    // help files asked for
+    QStringList saveAsked;     // save dialogs: their suggested file names
     int beeps = 0;
 
     // Answers to confirmations, first one first; `confirmDefault` after.
@@ -53,6 +54,8 @@ public:
     bool helpResult = true;
     // Answers to help files asked for, first one first; `helpResult` after.
     QList<bool> helpAnswers;
+    // The save dialogs' answer: nullopt as if cancelled.
+    std::optional<QString> saveAnswer;
     IniRegistry registry;
 
     bool registryKeyExists(const QString& key) override;
@@ -63,6 +66,8 @@ public:
     void beep() override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool openHelp(const QString& helpFile) override;
+    std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                        const QString& suggested, const QString& filter) override;
 };
 
 } // namespace kxtest

@@ -1,0 +1,163 @@
+// A generic table window's Copy and Export CSV against kx-sim give what
+// kxctl show gives for the same command, run as a process against the same
+// agent.
+#include "AgentProcess.h"
+#include "KxSimAgent.h"
+#include "ListViewMenuProbe.h"
+#include "PanelsFixture.h"
+#include "RecordingPlatform.h"
+#include "app/GenericCommands.h"
+#include "app/MainForm.h"
+#include "binding/NvSNMPRequest2Edits.h"
+#include "panels/ConfigForm.h"
+#include "panels/Panels.h"
+#include "panels/SNMPPanels.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using kxtest::KxSimAgent;
+
+class ListViewExport : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, {}});
+        conf_ = new kxtest::TempDir("kx-export-conf");
+        std::ofstream(conf_->path() / "127.0.0.1.cfg")
+            << "[Program Information]\nAgentPort=" << sim_->port()
+            << "\nVersion=1\nSecurityModel=2\nSecurityLevel=1\nAuthProtocol=1\n"
+               "PrivProtocol=1\n";
+    }
+    static void TearDownTestSuite() {
+        delete sim_;
+        delete conf_;
+    }
+    void SetUp() override {
+        platform_.setRegistry(QString::fromStdString("[\\software\\norvane\\tessera5.1\\mibfile]\n"
+                                                     "path=" +
+                                                     conf_->path().string() + "/\n"));
+        main_ = std::make_unique<TMainForm>(QStringList{"/I127.0.0.1", "/Rtansel", "/Wgrovent"});
+        ASSERT_EQ(sessionDevice.port, sim_->port());
+    }
+    void TearDown() override { main_.reset(); }
+
+    // The command's window, its table read; `drive` gets the list view.
+    void runWindow(const char* path, const std::function<void(QTreeWidget&)>& drive) {
+        const CatalogueEntry* entry = findCatalogueEntry(path);
+        ASSERT_NE(entry, nullptr) << path;
+        bool driven = false;
+        kxtest::whenModal([&] {
+            auto* form = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            driven = true;
+            auto* table = dynamic_cast<TSNMPListViewPanel*>(form->panels.at(0));
+            EXPECT_TRUE(
+                kxtest::waitFor([&] { return form->activeBinding && !form->activeBinding->busy; }));
+            if (table)
+                drive(*table->table->listView);
+            else
+                ADD_FAILURE() << "not a table window";
+            form->close();
+        });
+        runCatalogueCommand(*entry, {}, {});
+        EXPECT_TRUE(driven);
+    }
+
+    // kxctl show for the command, stdout only.
+    std::string kxctlShow(const char* path, bool csv) {
+        std::vector<std::string> argv = {std::string(KX_BINARY_DIR) + "/tools/kxctl",
+                                         "/I127.0.0.1",
+                                         "/Rtansel",
+                                         "/Wgrovent",
+                                         "/v1",
+                                         "--port",
+                                         std::to_string(sim_->port()),
+                                         "--state-dir",
+                                         state_.path().string(),
+                                         "show",
+                                         path};
+        if (csv)
+            argv.push_back("--csv");
+        std::string out;
+        EXPECT_EQ(kxtest::runCommand(argv, &out), 0) << out;
+        return out;
+    }
+
+    static KxSimAgent* sim_;
+    static kxtest::TempDir* conf_;
+    kxtest::TempDir state_{"kx-export-kxctl"};
+    kxtest::TempDir files_{"kx-export-files"};
+    kxtest::RecordingPlatform platform_;
+    std::unique_ptr<TMainForm> main_;
+};
+
+KxSimAgent* ListViewExport::sim_ = nullptr;
+kxtest::TempDir* ListViewExport::conf_ = nullptr;
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A description with commas, a table with a write-only column the window
+// keeps at width 0, one with a key of several parts.
+const char* const kTables[] = {
+    "Basic Configuration > Agent Management > MIB Capabilities",
+    "SNMP V3 > Community > Community String Table",
+    "Layer 3 Management > IP Management > IP Forwarding Table",
+};
+
+TEST_F(ListViewExport, ExportedFileEqualsKxctlShowCsv) {
+    for (const char* path : kTables) {
+        SCOPED_TRACE(path);
+        const auto file = files_.path() / "table.csv";
+        std::filesystem::remove(file);
+        platform_.saveAnswer = QString::fromStdString(file.string());
+        int rows = 0;
+        runWindow(path, [&](QTreeWidget& view) {
+            rows = view.topLevelItemCount();
+            EXPECT_TRUE(kxtest::chooseFromListViewMenu(view, "actionExportCsv"));
+        });
+        EXPECT_GT(rows, 0);
+        EXPECT_TRUE(platform_.messages.isEmpty()) << platform_.messages.join('|').toStdString();
+        const std::string exported = fileBytes(file);
+        EXPECT_EQ(exported, kxctlShow(path, true));
+        EXPECT_EQ(linesOf(exported).size(), static_cast<std::size_t>(rows) + 1);
+    }
+}
+
+TEST_F(ListViewExport, CopyOfARowEqualsKxctlShowsHeaderAndThatRow) {
+    const char* path = kTables[0];
+    const std::vector<std::string> shown = linesOf(kxctlShow(path, false));
+    ASSERT_GE(shown.size(), 3u);
+    runWindow(path, [&](QTreeWidget& view) {
+        ASSERT_GE(view.topLevelItemCount(), 2);
+        view.topLevelItem(1)->setSelected(true);
+        EXPECT_TRUE(kxtest::chooseFromListViewMenu(view, "actionCopy"));
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              shown[0] + "\n" + shown[2] + "\n");
+}
+
+} // namespace
