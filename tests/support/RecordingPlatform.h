@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,13 @@ public:
     void beep() override;
     bool startDetached(const QString& program, const QStringList& arguments) override;
     bool openHelp(const QString& helpFile) override;
+
+    // The secret store: its entries, and whether it is there at all.
+    QMap<QString, QString> secrets;
+    bool secretStoreAvailable = true;
+    SecretStatus readSecret(const QString& key, QString* secret) override;
+    SecretStatus writeSecret(const QString& key, const QString& secret) override;
+    SecretStatus deleteSecret(const QString& key) override;
 };
 
 } // namespace kxtest
