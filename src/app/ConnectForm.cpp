@@ -258,6 +258,7 @@ void TConnectForm::fillFromDevice(const QString& address) {
         e->clear();
     for (QCheckBox* b : {cbRememberRead, cbRememberWrite, cbRememberAuth, cbRememberPriv})
         b->setChecked(false);
+    stored_.clear();
     fillSecrets();
     updateEnabled();
 }
@@ -273,6 +274,7 @@ void TConnectForm::fillSecrets() {
         if (status == Platform::SecretStatus::Unavailable) {
             storeUnavailable();
         } else if (status == Platform::SecretStatus::Done) {
+            stored_.insert(f.key);
             f.edit->setText(secret);
             f.remember->setChecked(true);
         }
@@ -354,13 +356,16 @@ void TConnectForm::storeSecrets() {
         return;
     for (const SecretField& f : secretFields()) {
         // Disabled fields are not this session's: left as they are.
-        // Unticked: forgotten, so that a secret the operator no longer wants
-        // kept does not come back.
         if (!f.edit->isEnabled())
             continue;
-        const auto status = f.remember->isChecked() && !f.edit->text().isEmpty()
-                                ? platform().writeSecret(f.key, f.edit->text())
-                                : platform().deleteSecret(f.key);
+        Platform::SecretStatus status;
+        if (f.remember->isChecked() && !f.edit->text().isEmpty())
+            status = platform().writeSecret(f.key, f.edit->text());
+        else if (stored_.contains(f.key))
+            // Unticked: forgotten, so that it does not come back.
+            status = platform().deleteSecret(f.key);
+        else
+            continue;
         if (status == Platform::SecretStatus::Unavailable) {
             platform().message(this, QStringLiteral("The desktop's secret store is not "
                                                     "available: nothing is remembered."));

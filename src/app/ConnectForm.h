@@ -8,6 +8,7 @@
 #include "snmp/NvDeviceFile.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -77,4 +78,6 @@ private:
     QString deviceFolder_;
     QStringList switches_;
     bool storeAvailable_ = true;
+    // The keys the store gave the fields at the last filling.
+    QSet<QString> stored_;
 };

@@ -235,6 +235,9 @@ TEST_F(ConnectDialog, RememberedSecretsFillTheNextOpening) {
         ASSERT_EQ(f.result(), QDialog::Accepted);
     }
     EXPECT_EQ(platform_.secrets.size(), 2);
+    // Nothing was remembered before: nothing to forget (some stores refuse
+    // to delete what they do not hold).
+    EXPECT_EQ(platform_.secretsDeleted, QStringList{});
     EXPECT_FALSE(platform_.secrets.values().contains("wr-secret"));
     {
         TConnectForm f(conf_);
@@ -265,6 +268,7 @@ TEST_F(ConnectDialog, RememberedSecretsFillTheNextOpening) {
         f.accept();
     }
     EXPECT_FALSE(platform_.secrets.values().contains("rd-secret"));
+    EXPECT_EQ(platform_.secretsDeleted.size(), 1);
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir_))
         if (e.is_regular_file()) {
             for (const char* secret : {"rd-secret", "wr-secret", "Ca1-dialog-auth-secret"})

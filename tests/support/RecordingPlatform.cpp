@@ -70,6 +70,7 @@ Platform::SecretStatus RecordingPlatform::writeSecret(const QString& key, const 
 Platform::SecretStatus RecordingPlatform::deleteSecret(const QString& key) {
     if (!secretStoreAvailable)
         return SecretStatus::Unavailable;
+    secretsDeleted << key;
     return secrets.remove(key) ? SecretStatus::Done : SecretStatus::NotFound;
 }
 

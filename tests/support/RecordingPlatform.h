@@ -66,6 +66,7 @@ public:
     // The secret store: its entries, and whether it is there at all.
     QMap<QString, QString> secrets;
     bool secretStoreAvailable = true;
+    QStringList secretsDeleted; // keys asked to be deleted, in order
     SecretStatus readSecret(const QString& key, QString* secret) override;
     SecretStatus writeSecret(const QString& key, const QString& secret) override;
     SecretStatus deleteSecret(const QString& key) override;
