@@ -90,6 +90,8 @@ INI
 
 # Arguments given to this script follow the switches (--open "Menu > Item").
 args=(/I127.0.0.1 "/R$read_community" "/W$write_community" /v1 "$@")
+# --connect: the session comes from the connect dialog instead.
+[ "${1:-}" != --connect ] || args=("$@")
 export CRESTLINE_REGISTRY="$state/registry.ini"
 # The manager's own files (the engine boots counter) stay in the demo's
 # folder too, not in the user's state folder.

@@ -1,9 +1,13 @@
 #include "app/Application.h"
 
+#include "app/ConnectForm.h"
 #include "app/Form1.h"
 #include "app/MainForm.h"
 #include "panels/ListViewMenu.h"
 #include "platform/Platform.h"
+
+#include <QFile>
+#include <QIcon>
 
 #include <exception>
 #include <memory>
@@ -13,6 +17,11 @@ KxApplication::KxApplication(int& argc, char** argv) : QApplication(argc, argv) 
     // every caption, and captions are exactly what the windows set.
     setMessageBoxTitle(QString::fromLatin1(kMessageBoxTitle));
     installListViewMenus(*this);
+    // The program's resource (not in test programs), drawn by the SVG plugin
+    // when that is installed; without it no icon.
+    const QString icon = QStringLiteral(":/crestline/crestline.svg");
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
 }
 
 bool KxApplication::notify(QObject* receiver, QEvent* event) {
@@ -26,8 +35,17 @@ bool KxApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-int runManager(const QStringList& arguments) {
+int runManager(const QStringList& givenArguments) {
     try {
+        QStringList arguments = givenArguments;
+        // The dialog's session starts as the same switches would start it;
+        // the other options (--open) still apply.
+        if (arguments.removeAll(QString::fromLatin1(kConnectOption)) > 0) {
+            const auto chosen = TConnectForm::ask(deviceFolderFromPlatform());
+            if (!chosen)
+                return 0;
+            arguments = *chosen + arguments;
+        }
         auto main = std::make_unique<TMainForm>(arguments);
         auto aux = std::make_unique<TForm1>();
         if (!main->terminating())

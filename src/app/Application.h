@@ -15,6 +15,11 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Asks for the device and its credentials in the connect dialog first.
+inline constexpr const char* kConnectOption = "--connect";
+
 // Creates the main window and the auxiliary window, runs the message loop.
 // A failure escaping start-up is shown in the error box; the result is 0.
+// With kConnectOption the session comes from the connect dialog (Cancel:
+// nothing starts).
 int runManager(const QStringList& arguments);

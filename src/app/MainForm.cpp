@@ -284,8 +284,12 @@ void TMainForm::applyMenuProfile() {
 }
 
 void TMainForm::readDeviceFolder() {
+    deviceFolder_ = deviceFolderFromPlatform();
+}
+
+QString deviceFolderFromPlatform() {
     Platform& p = platform();
-    deviceFolder_ = QString::fromStdString(deviceFolderFromRegistry(
+    return QString::fromStdString(deviceFolderFromRegistry(
         {.keyExists =
              [&p](const std::string& key) {
                  return p.registryKeyExists(QString::fromStdString(key));

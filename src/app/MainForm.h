@@ -215,3 +215,6 @@ private:
 
 // The application's main window while it exists, else nullptr.
 TMainForm* mainForm();
+
+// The folder of the per-device files, from the registry the platform reads.
+QString deviceFolderFromPlatform();

@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include <qt6keychain/keychain.h>
+
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
@@ -26,6 +31,41 @@ std::string sectionName(const QString& key) {
     return NvRegistryFile::sectionOf(key.toStdString());
 }
 #endif
+
+// The secret store's service name: every secret of the program under it.
+constexpr const char* kSecretService = "crestline";
+// A store that does not answer in this time counts as unavailable.
+constexpr int kSecretStoreWaitMs = 15000;
+
+// Runs a store job to its end; windows repaint meanwhile but take no input.
+Platform::SecretStatus runSecretJob(QKeychain::Job* job) {
+    job->setAutoDelete(false);
+    // Never the library's plain-text fallback file.
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kSecretStoreWaitMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) {
+        // Let it end on its own, then go.
+        job->setAutoDelete(true);
+        return Platform::SecretStatus::Unavailable;
+    }
+    switch (job->error()) {
+    case QKeychain::NoError:
+        return Platform::SecretStatus::Done;
+    case QKeychain::EntryNotFound:
+        return Platform::SecretStatus::NotFound;
+    default:
+        return Platform::SecretStatus::Unavailable;
+    }
+}
 
 QString& boxTitle() {
     static QString title;
@@ -103,6 +143,36 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
+    }
+    SecretStatus readSecret(const QString& key, QString* secret) override {
+        auto job =
+            std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        const SecretStatus status = runSecretJob(job.get());
+        if (status == SecretStatus::Done && secret)
+            *secret = job->textData();
+        if (job->autoDelete())
+            job.release();
+        return status;
+    }
+    SecretStatus writeSecret(const QString& key, const QString& secret) override {
+        auto job =
+            std::make_unique<QKeychain::WritePasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        job->setTextData(secret);
+        const SecretStatus status = runSecretJob(job.get());
+        if (job->autoDelete())
+            job.release();
+        return status;
+    }
+    SecretStatus deleteSecret(const QString& key) override {
+        auto job =
+            std::make_unique<QKeychain::DeletePasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        const SecretStatus status = runSecretJob(job.get());
+        if (job->autoDelete())
+            job.release();
+        return status;
     }
 };
 

@@ -40,6 +40,12 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                                 const QString& suggested,
                                                 const QString& filter) = 0;
+    // The desktop's secret store, one secret per key. Unavailable when there
+    // is no store to ask (no secret service) or it refused.
+    enum class SecretStatus { Done, NotFound, Unavailable };
+    virtual SecretStatus readSecret(const QString& key, QString* secret) = 0;
+    virtual SecretStatus writeSecret(const QString& key, const QString& secret) = 0;
+    virtual SecretStatus deleteSecret(const QString& key) = 0;
 };
 
 // The platform in use: the desktop one unless a test installed another.

@@ -50,6 +50,14 @@ for f in index.html guide.css images/main-window.png; do
 done
 [ ! -e "$guide/screenshots.sh" ] || fail "the screenshot script is in the package"
 python3 "$(dirname "$0")/../guide/check_guide.py" "$guide" || fail "the installed guide"
+# The desktop menu's entry, its icon and metainfo; the secret store's library.
+for f in usr/share/applications/com.crestline.Manager.desktop \
+  usr/share/icons/hicolor/scalable/apps/crestline.svg \
+  usr/share/metainfo/com.crestline.Manager.metainfo.xml; do
+  [ -f "$root/$f" ] || fail "missing $f"
+done
+[[ "$depends" == *libqt6keychain* ]] || fail "Depends lacks libqt6keychain: $depends"
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *libqt6svg6* ]] || fail "Recommends lacks libqt6svg6"
 grep -qx '1.3.6.1.4.1.99321.11.70.5=/usr/share/crestline/help/KX7180dr.hlp' \
   "$root/etc/crestline/registry.ini" || fail "registry file: $(cat "$root/etc/crestline/registry.ini")"
 

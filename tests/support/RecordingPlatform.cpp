@@ -57,6 +57,29 @@ std::optional<QString> RecordingPlatform::saveFileName(QWidget*, const QString&,
     return saveAnswer;
 }
 
+Platform::SecretStatus RecordingPlatform::readSecret(const QString& key, QString* secret) {
+    if (!secretStoreAvailable)
+        return SecretStatus::Unavailable;
+    if (!secrets.contains(key))
+        return SecretStatus::NotFound;
+    *secret = secrets.value(key);
+    return SecretStatus::Done;
+}
+
+Platform::SecretStatus RecordingPlatform::writeSecret(const QString& key, const QString& secret) {
+    if (!secretStoreAvailable)
+        return SecretStatus::Unavailable;
+    secrets.insert(key, secret);
+    return SecretStatus::Done;
+}
+
+Platform::SecretStatus RecordingPlatform::deleteSecret(const QString& key) {
+    if (!secretStoreAvailable)
+        return SecretStatus::Unavailable;
+    secretsDeleted << key;
+    return secrets.remove(key) ? SecretStatus::Done : SecretStatus::NotFound;
+}
+
 namespace {
 
 // One application object for every window test of the executable, made the

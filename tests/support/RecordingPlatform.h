@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,14 @@ public:
     bool openHelp(const QString& helpFile) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                         const QString& suggested, const QString& filter) override;
+
+    // The secret store: its entries, and whether it is there at all.
+    QMap<QString, QString> secrets;
+    bool secretStoreAvailable = true;
+    QStringList secretsDeleted; // keys asked to be deleted, in order
+    SecretStatus readSecret(const QString& key, QString* secret) override;
+    SecretStatus writeSecret(const QString& key, const QString& secret) override;
+    SecretStatus deleteSecret(const QString& key) override;
 };
 
 } // namespace kxtest
