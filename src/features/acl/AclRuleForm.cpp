@@ -117,6 +117,14 @@ bool TAclRuleForm::duplicate() const {
     return listed({{0, profileEdit_->text()}, {1, accessEdit_->text()}});
 }
 
+bool TAclRuleForm::addChecksPass(const char* duplicateMessage) {
+    return passChecks(this, {
+                                {[this] { return !duplicate(); }, duplicateMessage, profileEdit_},
+                                {[this] { return ticked(statusBox_) && statusAt("createAndGo"); },
+                                 "Row State must be checked and set to createAndGo.", statusCombo_},
+                            });
+}
+
 bool TAclRuleForm::writeTicked(std::vector<int> more) {
     std::vector<int> leftOut = checked_.unticked();
     leftOut.insert(leftOut.end(), more.begin(), more.end());

@@ -58,6 +58,9 @@ protected:
     bool statusAt(const char* text) const;
     // The duplicate test, on the two numbers.
     bool duplicate() const;
+    // Add's checks after the field checks: no row with the same numbers
+    // (`duplicateMessage`), and the row status ticked at "createAndGo".
+    bool addChecksPass(const char* duplicateMessage);
     // Add's write, Edit's too: unticked fields and `more` left out, and
     // Priority and Replace Priority unless enabled (by the combo, or for an
     // unticked Enable Priority by the row).

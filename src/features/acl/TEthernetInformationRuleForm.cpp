@@ -160,16 +160,9 @@ bool TEthernetInformationRuleForm::inputsPass() {
 void TEthernetInformationRuleForm::AddButtonClick() {
     if (!table_ || !inputsPass())
         return;
-    const bool pass = passChecks(
-        this, {
-                  {[this] { return !duplicate(); },
-                   "Has already a record with the same Mask ID and Access ID. Please change "
-                   "eithor of them.",
-                   MaskIDEdit},
-                  {[this] { return ticked(cbxRow) && statusAt("createAndGo"); },
-                   "Row State must be checked and set to createAndGo.", RowComboBox},
-              });
-    if (pass)
+    if (addChecksPass(
+            "Has already a record with the same Mask ID and Access ID. Please change eithor of "
+            "them."))
         writeTicked();
 }
 

@@ -198,16 +198,9 @@ void TIPRuleForm::writeRule() {
 void TIPRuleForm::AddButtonClick() {
     if (!table_ || !inputsPass())
         return;
-    const bool pass = passChecks(
-        this, {
-                  {[this] { return !duplicate(); },
-                   "Has already a record with the same IP Rule ID and Access ID. Please change "
-                   "eithor of them.",
-                   IPRuleEdit},
-                  {[this] { return ticked(cbxRow) && statusAt("createAndGo"); },
-                   "Row State must be checked and set to createAndGo.", RowComboBox},
-              });
-    if (pass)
+    if (addChecksPass(
+            "Has already a record with the same IP Rule ID and Access ID. Please change eithor of "
+            "them."))
         writeRule();
 }
 

@@ -152,16 +152,9 @@ bool TIpv6RuleForm::inputsPass() {
 void TIpv6RuleForm::AddButtonClick() {
     if (!table_ || !inputsPass())
         return;
-    const bool pass = passChecks(
-        this, {
-                  {[this] { return !duplicate(); },
-                   "Has already a record with the same IPv6 Rule ID and Access ID. Please "
-                   "change eithor of them.",
-                   edtRuleID},
-                  {[this] { return ticked(cbxRow) && statusAt("createAndGo"); },
-                   "Row State must be checked and set to createAndGo.", RowComboBox},
-              });
-    if (pass)
+    if (addChecksPass(
+            "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor "
+            "of them."))
         writeTicked();
 }
 
