@@ -110,10 +110,17 @@ public:
 // the per-row cost small.
 constexpr int kPaintIntervalMs = 30;
 
+// Marks a list view while its table is read, for those who only have the view.
+constexpr char kReadingProperty[] = "kxReading";
+
 } // namespace
 
 NvSNMPRequest2Edits::NvSNMPRequest2Edits(QWidget* owner)
     : NvSNMPRequest2Controls(owner), constraint_(owner, true) {}
+
+bool NvSNMPRequest2Edits::isReading(const QTreeWidget& view) {
+    return view.property(kReadingProperty).toBool();
+}
 
 NvSNMPRequest2Edits::~NvSNMPRequest2Edits() {
     // A walk cut short leaves rows not yet shown and the view not painting.
@@ -621,6 +628,7 @@ void NvSNMPRequest2Edits::getFinished() {
     if (!pendingRows_.isEmpty())
         listView_->addTopLevelItems(pendingRows_);
     pendingRows_.clear();
+    listView_->setProperty(kReadingProperty, false);
     listView_->setUpdatesEnabled(true);
     listView_->viewport()->update();
 }
@@ -637,6 +645,7 @@ void NvSNMPRequest2Edits::beforeGet() {
     listView_->clear();
     qDeleteAll(pendingRows_);
     pendingRows_.clear();
+    listView_->setProperty(kReadingProperty, true);
     listView_->setUpdatesEnabled(false);
     sincePaint_.invalidate();
 }

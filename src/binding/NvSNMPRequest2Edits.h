@@ -83,6 +83,9 @@ public:
     // lines, hidden columns first.
     void attachListView(QTreeWidget* view, bool lockUntilSelected = true);
     QTreeWidget* listView() const { return listView_; }
+    // True while the table behind `view` is being read: not all of its rows
+    // are there yet.
+    static bool isReading(const QTreeWidget& view);
     // The list view column showing `variable`, or -1.
     int columnOf(int variable) const;
     // The selected row's cells into the variables (nothing without a selection).

@@ -1,5 +1,6 @@
 #include "panels/ListViewMenu.h"
 
+#include "binding/NvSNMPRequest2Edits.h"
 #include "platform/Platform.h"
 #include "snmp/NvTableText.h"
 
@@ -102,6 +103,12 @@ QString suggestedCsvName(const QTreeWidget& view) {
 
 bool exportListViewCsv(QTreeWidget& view) {
     QWidget* window = view.window();
+    // Part of a table is not the table: the menu offers no export meanwhile,
+    // and a read that began after the menu opened is refused here.
+    if (NvSNMPRequest2Edits::isReading(view)) {
+        platform().message(window, QStringLiteral("Get data not complete"));
+        return false;
+    }
     const std::optional<QString> fileName =
         platform().saveFileName(window, QStringLiteral("Export CSV"), suggestedCsvName(view),
                                 QStringLiteral("CSV files (*.csv)"));
@@ -132,6 +139,7 @@ void addListViewActions(QMenu& menu, QTreeWidget& view) {
     QObject::connect(copy, &QAction::triggered, &view, [&view] { copyListViewRows(view); });
     QAction* exportCsv = menu.addAction(QStringLiteral("Export CSV\u2026"));
     exportCsv->setObjectName(QStringLiteral("actionExportCsv"));
+    exportCsv->setEnabled(!NvSNMPRequest2Edits::isReading(view));
     QObject::connect(exportCsv, &QAction::triggered, &view, [&view] { exportListViewCsv(view); });
 }
 

@@ -25,8 +25,8 @@ ListViewContent listViewContent(const QTreeWidget& view, bool selectedRowsOnly);
 void copyListViewRows(const QTreeWidget& view);
 
 // Export CSV…: asks for a file name through the platform, then writes the
-// whole table as CSV. A file that cannot be written is reported in a message
-// box. True when the file was written.
+// whole table as CSV. A file that cannot be written, or a table still being
+// read, is reported in a message box. True when the file was written.
 bool exportListViewCsv(QTreeWidget& view);
 
 // The file name first offered: the window's title without the device

@@ -10,6 +10,7 @@
 #include "app/MainForm.h"
 #include "binding/NvSNMPRequest2Edits.h"
 #include "panels/ConfigForm.h"
+#include "panels/ListViewMenu.h"
 #include "panels/Panels.h"
 #include "panels/SNMPPanels.h"
 
@@ -31,8 +32,9 @@ using kxtest::KxSimAgent;
 
 class ListViewExport : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, {}});
+    static void SetUpTestSuite() { startAgent({}); }
+    static void startAgent(std::vector<std::string> faults) {
+        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, std::move(faults)});
         conf_ = new kxtest::TempDir("kx-export-conf");
         std::ofstream(conf_->path() / "127.0.0.1.cfg")
             << "[Program Information]\nAgentPort=" << sim_->port()
@@ -54,6 +56,15 @@ protected:
 
     // The command's window, its table read; `drive` gets the list view.
     void runWindow(const char* path, const std::function<void(QTreeWidget&)>& drive) {
+        runWindowAsOpened(path, [&](TConfigForm& form, QTreeWidget& view) {
+            EXPECT_TRUE(
+                kxtest::waitFor([&] { return form.activeBinding && !form.activeBinding->busy; }));
+            drive(view);
+        });
+    }
+    // The same as soon as the window is open, its table perhaps still read.
+    void runWindowAsOpened(const char* path,
+                           const std::function<void(TConfigForm&, QTreeWidget&)>& drive) {
         const CatalogueEntry* entry = findCatalogueEntry(path);
         ASSERT_NE(entry, nullptr) << path;
         bool driven = false;
@@ -62,10 +73,8 @@ protected:
             ASSERT_NE(form, nullptr);
             driven = true;
             auto* table = dynamic_cast<TSNMPListViewPanel*>(form->panels.at(0));
-            EXPECT_TRUE(
-                kxtest::waitFor([&] { return form->activeBinding && !form->activeBinding->busy; }));
             if (table)
-                drive(*table->table->listView);
+                drive(*form, *table->table->listView);
             else
                 ADD_FAILURE() << "not a table window";
             form->close();
@@ -158,6 +167,34 @@ TEST_F(ListViewExport, CopyOfARowEqualsKxctlShowsHeaderAndThatRow) {
     });
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               shown[0] + "\n" + shown[2] + "\n");
+}
+
+// An agent slow to answer: the table is read row by row while the window
+// is open already.
+class ListViewExportSlowAgent : public ListViewExport {
+protected:
+    static void SetUpTestSuite() { startAgent({"--delay", "150"}); }
+};
+
+TEST_F(ListViewExportSlowAgent, ExportWaitsUntilTheWholeTableIsRead) {
+    const char* path = kTables[0];
+    const auto file = files_.path() / "table.csv";
+    platform_.saveAnswer = QString::fromStdString(file.string());
+    runWindowAsOpened(path, [&](TConfigForm& form, QTreeWidget& view) {
+        ASSERT_TRUE(form.activeBinding && form.activeBinding->busy) << "read already over";
+        QMenu* menu = kxtest::openListViewMenu(view);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->findChild<QAction*>("actionExportCsv")->isEnabled());
+        menu->close();
+        // A read that starts while the menu is open: the choice is refused.
+        EXPECT_FALSE(exportListViewCsv(view));
+        EXPECT_EQ(platform_.messages, QStringList{"Get data not complete"});
+        EXPECT_FALSE(std::filesystem::exists(file));
+
+        ASSERT_TRUE(kxtest::waitFor([&] { return !form.activeBinding->busy; }, 30000));
+        EXPECT_TRUE(kxtest::chooseFromListViewMenu(view, "actionExportCsv"));
+    });
+    EXPECT_EQ(fileBytes(file), kxctlShow(path, true));
 }
 
 } // namespace
