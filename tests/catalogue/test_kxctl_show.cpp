@@ -16,17 +16,10 @@
 namespace {
 
 using kxtest::KxSimAgent;
+using kxtest::linesOf;
 
 std::string kxctl() {
     return std::string(KX_BINARY_DIR) + "/tools/kxctl";
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::string join(const std::vector<std::string>& parts, const std::string& sep) {

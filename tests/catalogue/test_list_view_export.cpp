@@ -29,6 +29,7 @@
 namespace {
 
 using kxtest::KxSimAgent;
+using kxtest::linesOf;
 
 class ListViewExport : public ::testing::Test {
 protected:
@@ -119,14 +120,6 @@ std::string fileBytes(const std::filesystem::path& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // A description with commas, a table with a write-only column the window

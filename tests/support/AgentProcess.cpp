@@ -217,4 +217,12 @@ int runCommand(const std::vector<std::string>& argv, std::string* output,
     return decodeStatus(status);
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 } // namespace kxtest

@@ -57,4 +57,7 @@ private:
 int runCommand(const std::vector<std::string>& argv, std::string* output = nullptr,
                std::vector<std::string> extraEnv = {}, bool withStderr = false);
 
+// A command's output split into its lines, without the line ends.
+std::vector<std::string> linesOf(const std::string& text);
+
 } // namespace kxtest
