@@ -105,9 +105,14 @@ bool isLive(const std::string& s) {
 
 } // namespace
 
+// Sets name ports, units, columns and enumeration values; one beyond this
+// is a typo, not a device.
+constexpr long long kMaxSetNumbers = 65536;
+
 // "1-6,9,45" -> {1..6, 9, 45}
 std::set<int> parseNumberSet(const std::string& s) {
     std::set<int> out;
+    long long count = 0;
     std::size_t i = 0;
     while (i < s.size()) {
         std::size_t comma = s.find(',', i);
@@ -117,8 +122,11 @@ std::set<int> parseNumberSet(const std::string& s) {
         std::size_t dash = part.find('-', 1);
         int lo = toInt(dash == std::string::npos ? part : part.substr(0, dash));
         int hi = dash == std::string::npos ? lo : toInt(part.substr(dash + 1));
-        for (int v = lo; v <= hi; ++v)
-            out.insert(v);
+        if (hi >= lo && (count += static_cast<long long>(hi) - lo + 1) > kMaxSetNumbers)
+            throw std::invalid_argument("more than " + std::to_string(kMaxSetNumbers) +
+                                        " numbers in " + s);
+        for (long long v = lo; v <= hi; ++v)
+            out.insert(static_cast<int>(v));
         i = comma + 1;
     }
     return out;

@@ -672,6 +672,12 @@ TEST(KxSim, BadProfileIsReportedWithItsLine) {
         {"include " + KxSimAgent::profilePath("stack-mixed").string() + "\nunit-rows slot\n",
          "bad.kxsim:2: unit-rows after"},
         {"unit-rows sideways\n", "bad.kxsim:1: unit-rows takes id or slot"},
+        // Number sets that would fill the memory, and one ending at INT_MAX
+        // (read, then the unknown option is reported).
+        {"model KX-X ports=28 combo=25-24010101\n", "bad.kxsim:1: more than 65536 numbers"},
+        {"model KX-X ports=28 combo=1-40000,40001-80000\n", "bad.kxsim:1: more than 65536"},
+        {"model KX-X combo=2147483646-2147483647 bogus=1\n",
+         "bad.kxsim:1: unknown model option bogus"},
     };
     for (const Case& c : cases) {
         TempDir dir;
