@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 
 #include "AgentProcess.h"
-#include "snmp/NvSNMPRequest.h"
+#include "core/NvSNMPRequest.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // net-snmp's snmptable on the same table.
 #pragma once
 
-#include "snmp/NvSNMPVarList.h"
+#include "core/NvSNMPVarList.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "ListViewWalk.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>

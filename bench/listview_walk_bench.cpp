@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 #include "KxSimAgent.h"
 #include "ListViewWalk.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -7,7 +7,7 @@
 #include "BenchSupport.h"
 #include "KxSimAgent.h"
 #include "app/MainForm.h"
-#include "frontpanel/TPanelView.h"
+#include "gui/frontpanel/TPanelView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "BenchSupport.h"
 #include "KxSimAgent.h"
 #include "ListViewWalk.h"
-#include "snmp/NvSession.h"
+#include "core/NvSession.h"
 
 #include <QApplication>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 // Every syntax code a variable may have, and one picked by the fuzzer.
 #pragma once
 
-#include "snmp/NvSNMPVarList.h"
+#include "core/NvSNMPVarList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

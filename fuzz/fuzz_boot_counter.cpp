@@ -1,7 +1,7 @@
 // The boots counter file: any content reads as a count, no line or a coded
 // failure; a saved count reads back and other engines' lines stay.
 #include "FuzzCheck.h"
-#include "snmp/NvSession.h"
+#include "core/NvSession.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // session records or a conversion error that names the switch or key and
 // never shows the value (it may be a pass phrase typed at the wrong switch).
 #include "FuzzCheck.h"
-#include "snmp/NvCommandLine.h"
-#include "snmp/NvIni.h"
-#include "snmp/NvSession.h"
+#include "core/NvCommandLine.h"
+#include "core/NvIni.h"
+#include "core/NvSession.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

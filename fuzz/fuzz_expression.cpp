@@ -1,9 +1,9 @@
 // The expression evaluator: any text gives a number, a truth value or the
 // layer's coded failure; a finite result reads back from its general form.
 #include "FuzzCheck.h"
-#include "binding/NvExpression.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvUtils.h"
+#include "core/NvErrors.h"
+#include "core/NvExpression.h"
+#include "core/NvUtils.h"
 
 #include <cmath>
 #include <string>

@@ -2,8 +2,8 @@
 // both entry points alike, and a parsed format runs the typing filter and
 // the exit check on any text.
 #include "FuzzCheck.h"
-#include "binding/NvFieldFormat.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "core/NvFieldFormat.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

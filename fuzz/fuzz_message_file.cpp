@@ -1,7 +1,7 @@
 // Message files: any file content loads (or is refused) and every code then
 // finds a one-line text.
 #include "FuzzCheck.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // stay inside the value, and the edits a value is split into join again.
 #include "FuzzCheck.h"
 #include "Syntaxes.h"
-#include "binding/NvRawValue.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "core/NvRawValue.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // coded failure.
 #include "FuzzCheck.h"
 #include "Syntaxes.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
+#include "core/NvErrors.h"
+#include "core/NvSNMPRequest.h"
 
 #include <string>
 

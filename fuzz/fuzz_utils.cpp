@@ -1,7 +1,7 @@
 // The support utilities' text forms: DateAndTime, number lists, byte
 // strings and day counts (bcdatetime) read back what they print.
 #include "FuzzCheck.h"
-#include "snmp/NvUtils.h"
+#include "core/NvUtils.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,9 +1,9 @@
 #include "CatalogueCommands.h"
 
-#include "app/catalogue/Catalogue.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
-#include "snmp/NvTableText.h"
+#include "catalogue/Catalogue.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
+#include "core/NvTableText.h"
 
 #include <cstdio>
 #include <string_view>

@@ -15,11 +15,11 @@
 // for N repetitions at first; 0 or --no-bulk: GETNEXT; default: the
 // per-device file's GetBulk, else on). --help prints the usage.
 #include "CatalogueCommands.h"
-#include "snmp/NvCommandLine.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvIni.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvCommandLine.h"
+#include "core/NvErrors.h"
+#include "core/NvIni.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <algorithm>
 #include <cstdio>

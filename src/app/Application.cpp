@@ -3,8 +3,8 @@
 #include "app/ConnectForm.h"
 #include "app/Form1.h"
 #include "app/MainForm.h"
-#include "panels/ListViewMenu.h"
-#include "platform/Platform.h"
+#include "gui/panels/ListViewMenu.h"
+#include "gui/platform/Platform.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "app/ConnectForm.h"
 
-#include "platform/Platform.h"
-#include "snmp/NvCommandLine.h"
+#include "core/NvCommandLine.h"
+#include "gui/platform/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 // to the desktop's secret store.
 #pragma once
 
-#include "snmp/NvDeviceFile.h"
+#include "core/NvDeviceFile.h"
 
 #include <QDialog>
 #include <QSet>

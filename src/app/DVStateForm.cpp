@@ -1,10 +1,10 @@
 #include "app/DVStateForm.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "features/common/ProgressForm.h"
-#include "platform/Platform.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/ProgressForm.h"
+#include "gui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QLabel>

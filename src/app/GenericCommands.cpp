@@ -2,7 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/MenuCatalogue.h"
-#include "panels/ConfigForm.h"
+#include "gui/panels/ConfigForm.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // extra step around it.
 #pragma once
 
-#include "app/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <functional>
 

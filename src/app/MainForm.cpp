@@ -5,12 +5,12 @@
 #include "app/FindCommandForm.h"
 #include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/FeatureCommands.h"
-#include "platform/Platform.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvIni.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvIni.h"
+#include "core/NvSession.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/FeatureCommands.h"
+#include "gui/platform/Platform.h"
 
 #include <QAction>
 #include <QCoreApplication>

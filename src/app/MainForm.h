@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/MenuCatalogue.h"
-#include "features/common/FeatureForm.h"
-#include "frontpanel/TPanelView.h"
-#include "panels/PanelContext.h"
-#include "snmp/NvCommandLine.h"
+#include "core/NvCommandLine.h"
+#include "gui/features/common/FeatureForm.h"
+#include "gui/frontpanel/TPanelView.h"
+#include "gui/panels/PanelContext.h"
 
 #include <QList>
 #include <QMainWindow>

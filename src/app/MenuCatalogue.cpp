@@ -1,6 +1,6 @@
 #include "app/MenuCatalogue.h"
 
-#include "platform/Platform.h"
+#include "gui/platform/Platform.h"
 
 #include <QAction>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // commands attached to their items.
 #pragma once
 
-#include "app/MenuTable.h"
+#include "catalogue/MenuTable.h"
 
 #include <QHash>
 #include <QList>

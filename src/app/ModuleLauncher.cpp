@@ -1,6 +1,6 @@
 #include "app/ModuleLauncher.h"
 
-#include "platform/Platform.h"
+#include "gui/platform/Platform.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // switch and the credentials the manager was started with.
 #pragma once
 
-#include "snmp/NvCommandLine.h"
+#include "core/NvCommandLine.h"
 
 #include <QString>
 

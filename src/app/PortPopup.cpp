@@ -2,9 +2,9 @@
 
 #include "app/GenericCommands.h"
 #include "app/MainForm.h"
-#include "app/catalogue/Catalogue.h"
-#include "platform/Platform.h"
-#include "snmp/NvErrors.h"
+#include "catalogue/Catalogue.h"
+#include "core/NvErrors.h"
+#include "gui/platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,12 +4,12 @@
 #include "app/MainForm.h"
 
 #include "app/WaitingForm.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "frontpanel/PanelViews.h"
-#include "platform/Platform.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/frontpanel/PanelViews.h"
+#include "gui/platform/Platform.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "app/TellingCommands.h"
 
-#include "app/catalogue/Catalogue.h"
-#include "snmp/NvErrors.h"
+#include "catalogue/Catalogue.h"
+#include "core/NvErrors.h"
 
 namespace {
 

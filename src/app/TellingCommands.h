@@ -3,7 +3,7 @@
 // catalogue.
 #pragma once
 
-#include "panels/GenericCommand.h"
+#include "core/GenericCommand.h"
 
 extern const GenericCommand& cmdDeviceInformation;
 extern const GenericCommand& cmdTargetAddressTable;

@@ -3,12 +3,12 @@
 // into a list view that then edits the selected row, and failures reported.
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
-#include "binding/NvOptionControls.h"
-#include "binding/NvOptionList.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvOptionList.h"
+#include "core/NvSession.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvOptionControls.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <gtest/gtest.h>
 

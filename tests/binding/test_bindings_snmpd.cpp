@@ -3,11 +3,11 @@
 #include "AgentProcess.h"
 #include "RecordingPlatform.h"
 #include "SnmpdAgent.h"
-#include "binding/NvOptionList.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvOptionList.h"
+#include "core/NvSession.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "RecordingPlatform.h"
 #include "app/DVStateForm.h"
 #include "app/MainForm.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/ProgressForm.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/ProgressForm.h"
 
 #include <gtest/gtest.h>
 

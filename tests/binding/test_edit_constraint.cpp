@@ -3,8 +3,8 @@
 // characters, placeholders, and the edit's own handlers kept and rejecting.
 #include "RaisedCode.h"
 #include "RecordingPlatform.h"
-#include "binding/NvEditConstraint.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "gui/binding/NvEditConstraint.h"
 
 #include <gtest/gtest.h>
 

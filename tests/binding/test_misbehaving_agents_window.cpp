@@ -4,9 +4,9 @@
 #include "BadAgent.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <gtest/gtest.h>
 

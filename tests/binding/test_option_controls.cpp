@@ -1,9 +1,9 @@
 // Option lists on real combo boxes and radio groups: filling in list order,
 // selecting by text first and value second, and nothing selected otherwise.
 #include "RecordingPlatform.h"
-#include "binding/NvControlEvents.h"
-#include "binding/NvOptionControls.h"
-#include "binding/NvOptionList.h"
+#include "core/NvOptionList.h"
+#include "gui/binding/NvControlEvents.h"
+#include "gui/binding/NvOptionControls.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include "AgentProcess.h"
 #include "RaisedCode.h"
 #include "RecordingPlatform.h"
-#include "binding/NvOptionControls.h"
-#include "binding/NvOptionList.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "core/NvOptionList.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvOptionControls.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // transcribed from the catalogue (menu path, visibility, variable lists with
 // their kind, size and OID prefixes, row status variable, field formats), and
 // the commands whose window title, list kind and index count are fixed.
-#include "app/MenuTable.h"
-#include "app/catalogue/Catalogue.h"
-#include "binding/NvFieldFormat.h"
-#include "binding/NvOptionList.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/MenuTable.h"
+#include "core/NvFieldFormat.h"
+#include "core/NvOptionList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "AgentProcess.h"
 #include "CatalogueCommands.h"
 #include "KxSimAgent.h"
-#include "app/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <gtest/gtest.h>
 

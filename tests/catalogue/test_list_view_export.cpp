@@ -8,11 +8,11 @@
 #include "RecordingPlatform.h"
 #include "app/GenericCommands.h"
 #include "app/MainForm.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "panels/ConfigForm.h"
-#include "panels/ListViewMenu.h"
-#include "panels/Panels.h"
-#include "panels/SNMPPanels.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/panels/ConfigForm.h"
+#include "gui/panels/ListViewMenu.h"
+#include "gui/panels/Panels.h"
+#include "gui/panels/SNMPPanels.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,10 +6,10 @@
 #include "RecordingPlatform.h"
 #include "app/GenericCommands.h"
 #include "app/MainForm.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "panels/ConfigForm.h"
-#include "panels/Panels.h"
-#include "panels/SNMPPanels.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/panels/ConfigForm.h"
+#include "gui/panels/Panels.h"
+#include "gui/panels/SNMPPanels.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Which columns an access profile or rule write sends, from the selections
 // of its window: tables of cases, each naming the columns left out.
-#include "binding/NvAclColumns.h"
+#include "core/NvAclColumns.h"
 
 #include <gtest/gtest.h>
 

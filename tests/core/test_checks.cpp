@@ -1,8 +1,8 @@
 // Input checks of the dedicated dialogs and the access guard that restricts
 // what one write sends.
-#include "binding/NvAccessGuard.h"
-#include "binding/NvChecks.h"
-#include "binding/NvPortList.h"
+#include "core/NvAccessGuard.h"
+#include "core/NvChecks.h"
+#include "core/NvPortList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
 
 #include <gtest/gtest.h>
 

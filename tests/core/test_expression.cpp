@@ -1,8 +1,8 @@
 #include "RaisedCode.h"
-#include "binding/NvExpression.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvUtils.h"
+#include "core/NvErrors.h"
+#include "core/NvExpression.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The field format language: what a format text means, which texts are
 // refused, how a multi-format text is cut, and the verdicts of the typing
 // filter and the exit check.
-#include "binding/NvFieldFormat.h"
+#include "core/NvFieldFormat.h"
 
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
 
 #include <gtest/gtest.h>
 

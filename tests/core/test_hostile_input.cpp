@@ -1,9 +1,9 @@
 // Outside text reaches every parser here: very long texts, deep or unbalanced
 // nesting, embedded NULs and huge numbers must give the normal result without
 // crashing, hanging or reading out of bounds (run under the sanitizers too).
-#include "binding/NvExpression.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvUtils.h"
+#include "core/NvErrors.h"
+#include "core/NvExpression.h"
+#include "core/NvUtils.h"
 
 #include <gtest/gtest.h>
 

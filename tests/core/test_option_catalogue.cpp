@@ -1,6 +1,6 @@
 // The shared option lists: each value set once, with the entries in table
 // order, and ready for use from other static data.
-#include "binding/OptionLists.h"
+#include "core/OptionLists.h"
 
 #include <gtest/gtest.h>
 

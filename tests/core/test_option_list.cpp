@@ -1,6 +1,6 @@
 // Option lists: look-ups and conversions in both directions for the three
 // kinds, first-match rules, and input that matches nothing.
-#include "binding/NvOptionList.h"
+#include "core/NvOptionList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Raw forms of value texts: round trips per syntax, partial data at byte
 // offsets, bit maps in port-list order, and values shown in several edits.
 #include "RaisedCode.h"
-#include "binding/NvRawValue.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "core/NvRawValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tables as text: the CSV and tab-separated forms that kxctl and the list
 // views' Copy and Export CSV share.
-#include "snmp/NvTableText.h"
+#include "core/NvTableText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "snmp/NvUtils.h"
+#include "core/NvUtils.h"
 
 #include <gtest/gtest.h>
 

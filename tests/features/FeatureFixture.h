@@ -5,10 +5,10 @@
 
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
-#include "binding/NvSNMPRequest2Controls.h"
-#include "features/common/FeatureForm.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+#include "gui/binding/NvSNMPRequest2Controls.h"
+#include "gui/features/common/FeatureForm.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/ListFeatureForm.h"
-#include "features/common/TableController.h"
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/ListFeatureForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 
 #include "FeatureFixture.h"
 
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 

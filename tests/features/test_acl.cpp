@@ -4,17 +4,17 @@
 // Edit and Delete, and a refused write leaving the window usable.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/acl/TEthernetInformationRuleForm.h"
-#include "features/acl/TEthernetMaskInformationForm.h"
-#include "features/acl/TIPMaskInformationForm.h"
-#include "features/acl/TIPRuleForm.h"
-#include "features/acl/TIPv6MaskInfoForm.h"
-#include "features/acl/TIpv6RuleForm.h"
-#include "features/acl/TUserDefinedInformationRuleForm.h"
-#include "features/acl/TUserMaskInfoForm.h"
-#include "features/common/TableController.h"
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/acl/TEthernetInformationRuleForm.h"
+#include "gui/features/acl/TEthernetMaskInformationForm.h"
+#include "gui/features/acl/TIPMaskInformationForm.h"
+#include "gui/features/acl/TIPRuleForm.h"
+#include "gui/features/acl/TIPv6MaskInfoForm.h"
+#include "gui/features/acl/TIpv6RuleForm.h"
+#include "gui/features/acl/TUserDefinedInformationRuleForm.h"
+#include "gui/features/acl/TUserMaskInfoForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // them, the oper-state boxes only shown, the MAC check and a refused write.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/ports/TAggregatorPortTableForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/ports/TAggregatorPortTableForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

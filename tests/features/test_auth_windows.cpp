@@ -6,14 +6,14 @@
 #include "FeatureFixture.h"
 #include "WidgetTexts.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/auth/TAAASrvCtrlForm.h"
-#include "features/auth/TEnableMethodForm.h"
-#include "features/auth/TLoginMethodListForm.h"
-#include "features/auth/TRadiusServerForm.h"
-#include "features/auth/TSSLManagementForm.h"
-#include "features/auth/TServerInformationForm.h"
-#include "features/common/TableController.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/auth/TAAASrvCtrlForm.h"
+#include "gui/features/auth/TEnableMethodForm.h"
+#include "gui/features/auth/TLoginMethodListForm.h"
+#include "gui/features/auth/TRadiusServerForm.h"
+#include "gui/features/auth/TSSLManagementForm.h"
+#include "gui/features/auth/TServerInformationForm.h"
+#include "gui/features/common/TableController.h"
 
 #include <QComboBox>
 

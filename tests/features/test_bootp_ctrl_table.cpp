@@ -4,9 +4,9 @@
 // Writes are read back from the agent with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TBOOTCtrlTableForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TBOOTCtrlTableForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,10 +5,10 @@
 // window's admin mode written.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/counters/Tdot3ControlForm.h"
-#include "features/counters/Tdot3PauseForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/counters/Tdot3ControlForm.h"
+#include "gui/features/counters/Tdot3PauseForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // with net-snmp's tools, not from the window.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TDNSCtrlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TDNSCtrlForm.h"
 
 #include <QComboBox>
 #include <QLabel>

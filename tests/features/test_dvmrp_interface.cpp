@@ -4,9 +4,9 @@
 // write did is read back with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TDvmrpInterfaceForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TDvmrpInterfaceForm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "FeatureFixture.h"
 
 #include "app/MainForm.h"
-#include "app/MenuTable.h"
-#include "features/FeatureCommands.h"
+#include "catalogue/MenuTable.h"
+#include "gui/features/FeatureCommands.h"
 
 #include <QAction>
 #include <QApplication>

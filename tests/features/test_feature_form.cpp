@@ -2,8 +2,8 @@
 // requests runs, back on every way out of it.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

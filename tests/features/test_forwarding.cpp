@@ -5,10 +5,10 @@
 // bound to nothing, its "Set" only reading again.
 #include "MulticastFixture.h"
 
-#include "features/common/TableController.h"
-#include "features/multicast/TForwardUnregisteredInformationForm.h"
-#include "features/multicast/TMulticastForwardingInformationForm.h"
-#include "features/multicast/TTpGroupDestinationForwardedForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/multicast/TForwardUnregisteredInformationForm.h"
+#include "gui/features/multicast/TMulticastForwardingInformationForm.h"
+#include "gui/features/multicast/TTpGroupDestinationForwardedForm.h"
 
 #include <QLabel>
 #include <QPushButton>

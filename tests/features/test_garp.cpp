@@ -3,9 +3,9 @@
 // failed read (the window's readiness is its own, never a flag left cleared).
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/multicast/TGARPForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/multicast/TGARPForm.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

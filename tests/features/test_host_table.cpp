@@ -5,9 +5,9 @@
 // agent with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/THostTableForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/THostTableForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 // is read back from the agent with net-snmp's tools, not from the window.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TIpCtrlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TIpCtrlForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,9 +4,9 @@
 // the port and "valid". What a write did is read back with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TIpLimitedMulticastForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TIpLimitedMulticastForm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // write; blocked stations listed and released by the delete type.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/ports/TIPMACBindingForm.h"
-#include "features/ports/TIpMacBindBlockedForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/ports/TIPMACBindingForm.h"
+#include "gui/features/ports/TIpMacBindBlockedForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 // back from the agent with net-snmp's snmpget, not from the window.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TIpStaticRouteForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TIpStaticRouteForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,9 +4,9 @@
 // and a refused write. Writes are read back from the agent with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TIpv6StaticRouteForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TIpv6StaticRouteForm.h"
 
 #include <QComboBox>
 #include <QLabel>

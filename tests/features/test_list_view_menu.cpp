@@ -4,9 +4,9 @@
 #include "FeatureFixture.h"
 #include "ListViewMenuProbe.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/counters/Tdot3PauseForm.h"
-#include "features/tables/TIpStaticRouteForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/counters/Tdot3PauseForm.h"
+#include "gui/features/tables/TIpStaticRouteForm.h"
 
 #include <QClipboard>
 #include <QFile>

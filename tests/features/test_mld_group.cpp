@@ -3,8 +3,8 @@
 // the first on a stack), and a click beside the rows emptying them.
 #include "MulticastFixture.h"
 
-#include "features/common/TableController.h"
-#include "features/multicast/TMLD_SnoopingGroupForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/multicast/TMLD_SnoopingGroupForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,10 +6,10 @@
 #include "FeatureFixture.h"
 #include "ModalWatch.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/ProgressForm.h"
-#include "features/common/TableController.h"
-#include "features/tables/TMultipleConfigControlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/ProgressForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TMultipleConfigControlForm.h"
 
 #include <QApplication>
 #include <QComboBox>

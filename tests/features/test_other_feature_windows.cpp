@@ -5,15 +5,15 @@
 // did is read back from the agent with net-snmp's tools.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/misc/StatisticsTableForm.h"
-#include "features/misc/TEquipmentBasicInfoForm.h"
-#include "features/misc/TExpandIPForm.h"
-#include "features/misc/TLayer2ControlForm.h"
-#include "features/misc/TProbeBasicInformationForm.h"
-#include "features/misc/TSummerTimeForm.h"
-#include "panels/SNMPPanels.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/misc/StatisticsTableForm.h"
+#include "gui/features/misc/TEquipmentBasicInfoForm.h"
+#include "gui/features/misc/TExpandIPForm.h"
+#include "gui/features/misc/TLayer2ControlForm.h"
+#include "gui/features/misc/TProbeBasicInformationForm.h"
+#include "gui/features/misc/TSummerTimeForm.h"
+#include "gui/panels/SNMPPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 // write leaving the device as it was.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/ports/TPacketStormControlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/ports/TPacketStormControlForm.h"
 
 #include <QGroupBox>
 #include <QLabel>

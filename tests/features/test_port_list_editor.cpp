@@ -3,9 +3,9 @@
 // was ticked, on units other than the first too.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/PortListEditor.h"
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/PortListEditor.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 #include <QTabBar>

@@ -4,8 +4,8 @@
 // enabled trunk), Clear Member and a refused write.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/ports/TPortMirrorForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/ports/TPortMirrorForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,8 +4,8 @@
 // order and a refused write.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/ports/TPrtSecDelCtrlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/ports/TPrtSecDelCtrlForm.h"
 
 #include <QComboBox>
 #include <QLabel>

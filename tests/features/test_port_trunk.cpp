@@ -5,9 +5,9 @@
 // stack, Set, Delete and a refused write.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/ports/TPortTrunkForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/ports/TPortTrunkForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // only for a user-defined protocol), Delete, and a refused write.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/vlan/TProtocolVlanForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/vlan/TProtocolVlanForm.h"
 
 #include <QComboBox>
 #include <QLabel>

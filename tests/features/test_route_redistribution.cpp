@@ -4,9 +4,9 @@
 // rows, and a refused write. What a write did is read back with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TRouteRedistributForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TRouteRedistributForm.h"
 
 #include <QComboBox>
 #include <QGroupBox>

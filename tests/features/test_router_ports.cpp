@@ -5,9 +5,9 @@
 // port ticked, and a refused write that leaves the window usable.
 #include "MulticastFixture.h"
 
-#include "features/common/TableController.h"
-#include "features/multicast/TIGMPRouterPortsForm.h"
-#include "features/multicast/TMLD_SnoopingRouterPortsForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/multicast/TIGMPRouterPortsForm.h"
+#include "gui/features/multicast/TMLD_SnoopingRouterPortsForm.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 // write, and a refused second write putting the first threshold back.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/ports/TSafeguardCtrlForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/ports/TSafeguardCtrlForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

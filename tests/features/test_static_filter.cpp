@@ -6,9 +6,9 @@
 // entry is selected, and a refused write that keeps what was typed.
 #include "MulticastFixture.h"
 
-#include "features/common/TableController.h"
-#include "features/multicast/TMulticastFilterInformationForm.h"
-#include "features/multicast/TUnicastFilterInformationForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/multicast/TMulticastFilterInformationForm.h"
+#include "gui/features/multicast/TUnicastFilterInformationForm.h"
 
 #include <QComboBox>
 #include <QLineEdit>

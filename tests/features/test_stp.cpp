@@ -7,14 +7,14 @@
 #include "FeatureFixture.h"
 #include "ModalWatch.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/ProgressForm.h"
-#include "features/common/TableController.h"
-#include "features/stp/TMSTPPortStateForm.h"
-#include "features/stp/TPBridgeConfigForm.h"
-#include "features/stp/TPortCapabilities8021dForm.h"
-#include "features/stp/TSTP_Info.h"
-#include "features/stp/TSpanningTreeAlgorithmForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/ProgressForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/stp/TMSTPPortStateForm.h"
+#include "gui/features/stp/TPBridgeConfigForm.h"
+#include "gui/features/stp/TPortCapabilities8021dForm.h"
+#include "gui/features/stp/TSTP_Info.h"
+#include "gui/features/stp/TSpanningTreeAlgorithmForm.h"
 
 #include <QComboBox>
 #include <QLabel>

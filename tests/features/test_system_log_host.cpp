@@ -5,9 +5,9 @@
 // from the agent with net-snmp's snmpget, not from the window.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TSystemLogHostForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TSystemLogHostForm.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 // back with snmpget.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/tables/TTimeRangeForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/tables/TTimeRangeForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,9 +3,9 @@
 // "Refresh not complete" refusal while a read runs, Stop, and a refused write.
 #include "PortsFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/ports/TTrafficSegmentationForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/ports/TTrafficSegmentationForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // on units other than the first too.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/vlan/TVLanCurrentTableForm.h"
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/vlan/TVLanCurrentTableForm.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // as the agent reports them, the GVRP state written, and a refused write.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/vlan/TVLanGeneralInfoForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/vlan/TVLanGeneralInfoForm.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // and a refused write.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/vlan/TVLanPortInfomationForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/vlan/TVLanPortInfomationForm.h"
 
 #include <QComboBox>
 #include <QLabel>

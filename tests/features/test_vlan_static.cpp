@@ -4,10 +4,10 @@
 // order the agent takes, the VLAN ID range, Delete and a refused write.
 #include "FeatureFixture.h"
 
-#include "binding/NvSNMPRequest2Edits.h"
-#include "features/common/TableController.h"
-#include "features/vlan/TVlanStaticForm.h"
-#include "frontpanel/TStackingPortUitForm.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/features/common/TableController.h"
+#include "gui/features/vlan/TVlanStaticForm.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "app/MainForm.h"
 #include "app/PortPopup.h"
 #include "app/WaitingForm.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "frontpanel/PanelViews.h"
-#include "frontpanel/TStackingPortUitForm.h"
-#include "panels/ConfigForm.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/frontpanel/PanelViews.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
+#include "gui/panels/ConfigForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // LED colour maps, decoding modes and the blink paint step.
-#include "frontpanel/NvSNMPLedColorMapList.h"
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
+#include "gui/frontpanel/NvSNMPLedColorMapList.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,11 +5,11 @@
 #include "SnmpdAgent.h"
 #include "app/MainForm.h"
 #include "app/TellingCommands.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "panels/ConfigForm.h"
-#include "panels/GenericCommand.h"
-#include "panels/SNMPPanels.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/panels/ConfigForm.h"
+#include "gui/panels/GenericWindow.h"
+#include "gui/panels/SNMPPanels.h"
 
 #include <QAction>
 #include <QApplication>

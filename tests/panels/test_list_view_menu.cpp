@@ -5,7 +5,7 @@
 #include "AgentProcess.h"
 #include "ListViewMenuProbe.h"
 #include "RecordingPlatform.h"
-#include "panels/ListViewMenu.h"
+#include "gui/panels/ListViewMenu.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Panel components without an agent: button column, value rows, table size,
 // configuration window building rules.
 #include "PanelsFixture.h"
-#include "binding/NvSNMPRequest2Edits.h"
-#include "binding/OptionLists.h"
-#include "panels/ConfigForm.h"
-#include "panels/GenericCommand.h"
-#include "panels/Panels.h"
-#include "panels/SNMPPanels.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+#include "gui/panels/ConfigForm.h"
+#include "gui/panels/GenericWindow.h"
+#include "gui/panels/Panels.h"
+#include "gui/panels/SNMPPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

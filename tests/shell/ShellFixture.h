@@ -3,8 +3,8 @@
 #pragma once
 
 #include "RecordingPlatform.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "snmp/NvCommandLine.h"
-#include "snmp/NvIni.h"
+#include "core/NvCommandLine.h"
+#include "core/NvIni.h"
 
 #include <gtest/gtest.h>
 

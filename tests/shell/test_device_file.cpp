@@ -1,7 +1,7 @@
 // The per-device file the connect dialog writes and the switches it starts
 // the session with: both read back through start-up's own parser.
-#include "snmp/NvCommandLine.h"
-#include "snmp/NvDeviceFile.h"
+#include "core/NvCommandLine.h"
+#include "core/NvDeviceFile.h"
 
 #include <gtest/gtest.h>
 

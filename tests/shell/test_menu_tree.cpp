@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 #include "app/MainForm.h"
-#include "features/FeatureCommands.h"
+#include "gui/features/FeatureCommands.h"
 
 #include <QAction>
 #include <QMenu>

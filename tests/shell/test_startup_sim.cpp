@@ -3,7 +3,7 @@
 #include "KxSimAgent.h"
 #include "ShellFixture.h"
 #include "app/MainForm.h"
-#include "snmp/NvSNMPRequest.h"
+#include "core/NvSNMPRequest.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "app/AboutForm.h"
 #include "app/MainForm.h"
-#include "features/common/ProgressForm.h"
+#include "gui/features/common/ProgressForm.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "AgentProcess.h"
 #include "KxSimAgent.h"
 #include "SnmpdAgent.h"
-#include "snmp/NvCommandLine.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvCommandLine.h"
+#include "core/NvErrors.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

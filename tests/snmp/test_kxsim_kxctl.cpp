@@ -2,9 +2,9 @@
 // non-increasing OIDs, and kxctl against kx-sim.
 #include "AgentProcess.h"
 #include "KxSimAgent.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,10 +2,10 @@
 // variable lists, value and index conversions, the end-of-column rule.
 #include "AgentProcess.h"
 #include "RaisedCode.h"
-#include "binding/NvOptionList.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvOptionList.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <algorithm>
 #include <csignal>

@@ -4,9 +4,9 @@
 #include "AgentProcess.h"
 #include "BadAgent.h"
 #include "KxSimAgent.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "AgentProcess.h"
 #include "RaisedCode.h"
 #include "SnmpdAgent.h"
-#include "snmp/NvErrors.h"
-#include "snmp/NvSNMPRequest.h"
-#include "snmp/NvSession.h"
+#include "core/NvErrors.h"
+#include "core/NvSNMPRequest.h"
+#include "core/NvSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

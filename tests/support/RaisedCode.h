@@ -1,7 +1,7 @@
 // The code of the NvException a call raises, 0 when it returns normally.
 #pragma once
 
-#include "snmp/NvErrors.h"
+#include "core/NvErrors.h"
 
 namespace kxtest {
 

@@ -2,7 +2,7 @@
 // of the operating system and answers from a script.
 #pragma once
 
-#include "platform/Platform.h"
+#include "gui/platform/Platform.h"
 
 #include <QList>
 #include <QMap>

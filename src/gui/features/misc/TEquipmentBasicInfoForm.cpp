@@ -1,0 +1,76 @@
+#include "gui/features/misc/TEquipmentBasicInfoForm.h"
+
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const NvSNMPVarDesc kEquipment[] = {
+    {"1.3.6.1.4.1.99321.12.11.1.1", "Equipment Capacity", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.11.1.2", "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optEquipmentMode},
+    {nullptr, nullptr, 0, 0},
+};
+
+enum Var { Capacity, Mode };
+
+} // namespace
+
+TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(const FeatureContext& context)
+    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    setObjectName(QStringLiteral("EquipmentBasicInfoForm"));
+    setWindowTitle(QStringLiteral("Equiment Basic Information: ") + context.addressText);
+    Edit1 = designed<QLineEdit>("Edit1", this);
+    Edit1->setReadOnly(true);
+    ComboBox1 = designed<QComboBox>("ComboBox1", this);
+    ComboBox1->setEnabled(false);
+    Memo1 = designed<QPlainTextEdit>("Memo1", this);
+    Memo1->setReadOnly(true);
+    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
+    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
+    SetButton->hide();
+    connect(GetButton, &QPushButton::clicked, this, &TEquipmentBasicInfoForm::GetButtonClick);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("Equipment Capacity"), this), 0, 0);
+    fields->addWidget(Edit1, 1, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Stack Mode"), this), 2, 0);
+    fields->addWidget(ComboBox1, 3, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(GetButton);
+    buttons->addWidget(SetButton);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(fields);
+    top->addWidget(Memo1, 1);
+    top->addLayout(buttons);
+
+    setFailureTarget(Memo1);
+    // The stack mode may read otherwise now.
+    connect(this, &QDialog::finished, this, [this] {
+        if (this->context().unitInfoMenuState)
+            this->context().unitInfoMenuState();
+    });
+    guarded([this] {
+        binding_ = &addBinding(kEquipment, SVT_SV);
+        binding_->asynchronous = false;
+        binding_->bindEdits(Capacity, "%s", Edit1);
+        binding_->bindComboBox(Mode, ComboBox1);
+        binding_->setStatusTarget(Memo1);
+        binding_->get();
+    });
+}
+
+void TEquipmentBasicInfoForm::GetButtonClick() {
+    if (binding_)
+        whenReady([this] { binding_->get(); });
+}

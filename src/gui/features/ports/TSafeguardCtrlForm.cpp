@@ -1,0 +1,211 @@
+#include "gui/features/ports/TSafeguardCtrlForm.h"
+
+#include "core/NvAccessGuard.h"
+#include "core/NvChecks.h"
+#include "core/NvOptionList.h"
+#include "core/OptionLists.h"
+#include "gui/binding/NvSNMPRequest2Edits.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+constexpr NvOptionEntry kSafeguardModes[] = {{1, "strict"}, {2, "fuzzy"}, {0, nullptr}};
+constinit const NvOptionList optSafeguardMode(kSafeguardModes);
+
+constexpr NvOptionEntry kSafeguardStatus[] = {{1, "normal"}, {2, "exhausted"}, {0, nullptr}};
+constinit const NvOptionList optSafeguardStatus(kSafeguardStatus);
+
+const NvSNMPVarDesc kSafeguard[] = {
+    {"1.3.6.1.4.1.99321.12.19.2.1", "Safeguard Rising Threshold", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.19.2.2", "Safeguard Falling Threshold", SYNTAX_INTEGER,
+     ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.19.2.3", "Safeguard mode", SYNTAX_INTEGER, ACCESS_READWRITE,
+     &optSafeguardMode},
+    {"1.3.6.1.4.1.99321.12.19.2.4", "Safeguard Alarm Admin State", SYNTAX_INTEGER, ACCESS_READWRITE,
+     &optOtherDisabledEnabled},
+    {"1.3.6.1.4.1.99321.12.19.2.5", "Safeguard Current Status", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optSafeguardStatus},
+    {nullptr, nullptr, 0, 0},
+};
+
+constexpr const char* kThreshold = "%i{n20x100l3}";
+
+bool inRange(const QLineEdit* edit) {
+    return nvcheck::isNumberIn(edit->text().toStdString(), 20, 100);
+}
+
+} // namespace
+
+TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
+    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    setObjectName(QStringLiteral("SafeguardCtrlForm"));
+    setWindowTitle(QStringLiteral("Safeguard Control"));
+    ckRising = designed<QCheckBox>("ckRising", this);
+    edtRising = designed<QLineEdit>("edtRising", this);
+    ckFalling = designed<QCheckBox>("ckFalling", this);
+    edtFalling = designed<QLineEdit>("edtFalling", this);
+    ckMode = designed<QCheckBox>("ckMode", this);
+    cbxMode = designed<QComboBox>("cbxMode", this);
+    ckAlarm = designed<QCheckBox>("ckAlarm", this);
+    cbxAlarm = designed<QComboBox>("cbxAlarm", this);
+    cbxCurrentState = designed<QComboBox>("cbxCurrentState", this);
+    cbxCurrentState->setEnabled(false);
+    lbCurrentFalling = designed<QLabel>("lbCurrentFalling", this);
+    lbCurrentFalling->hide();
+    btnCheckAll = designed<QPushButton>("btnCheckAll", QStringLiteral("Check All"), this);
+    btnClearChecks = designed<QPushButton>("btnClearChecks", QStringLiteral("Clear Checks"), this);
+    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
+    btnRefresh = designed<QPushButton>("btnRefresh", QStringLiteral("Refresh"), this);
+    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusPanel = designed<QLabel>("StatusPanel", StatusBar1);
+    StatusBar1->addWidget(StatusPanel, 1);
+    setFailureTarget(StatusPanel);
+
+    auto* grid = new QGridLayout;
+    const std::vector<std::pair<QCheckBox*, QWidget*>> rows = {
+        {ckRising, edtRising}, {ckFalling, edtFalling}, {ckMode, cbxMode}, {ckAlarm, cbxAlarm}};
+    const char* labels[] = {"Safeguard Rising Threshold", "Safeguard Falling Threshold",
+                            "Safeguard mode", "Safeguard Alarm Admin State"};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(rows[i].first, i, 0);
+        grid->addWidget(new QLabel(QString::fromLatin1(labels[i]), this), i, 1);
+        grid->addWidget(rows[i].second, i, 2);
+        connect(rows[i].first, &QCheckBox::clicked, this, &TSafeguardCtrlForm::checkClicked);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Safeguard Current Status"), this), 4, 1);
+    grid->addWidget(cbxCurrentState, 4, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnCheckAll);
+    buttons->addWidget(btnClearChecks);
+    buttons->addStretch();
+    buttons->addWidget(btnSet);
+    buttons->addWidget(btnRefresh);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(grid);
+    top->addStretch();
+    top->addLayout(buttons);
+    top->addWidget(StatusBar1);
+    connect(btnRefresh, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnRefreshClick);
+    connect(btnSet, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnSetClick);
+    connect(btnCheckAll, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnCheckAllClick);
+    connect(btnClearChecks, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnClearChecksClick);
+
+    checked_.add({ckRising, edtRising, Rising, {}});
+    checked_.add({ckFalling, edtFalling, Falling, {}});
+    checked_.add({ckMode, cbxMode, Mode, {}});
+    checked_.add({ckAlarm, cbxAlarm, Alarm, {}});
+    btnSet->setEnabled(false);
+    guarded([this] {
+        binding_ = &addBinding(kSafeguard, SVT_SV);
+        binding_->asynchronous = false;
+        binding_->bindEdits(Rising, kThreshold, edtRising);
+        binding_->bindEdits(Falling, kThreshold, edtFalling);
+        binding_->bindComboBox(Mode, cbxMode);
+        binding_->bindComboBox(Alarm, cbxAlarm);
+        binding_->bindComboBox(CurrentStatus, cbxCurrentState);
+        binding_->setStatusTarget(StatusPanel);
+    });
+    btnRefreshClick();
+}
+
+void TSafeguardCtrlForm::btnRefreshClick() {
+    if (!binding_ || binding_->busy)
+        return;
+    guarded([this] {
+        binding_->get();
+        const NvSNMPVarList& vars = binding_->request.varList;
+        currentRising_ = vars.item(Rising).value;
+        lbCurrentFalling->setText(QString::fromStdString(vars.item(Falling).value));
+    });
+}
+
+void TSafeguardCtrlForm::checkClicked() {
+    btnSet->setEnabled(!checked_.ticked().empty());
+}
+
+void TSafeguardCtrlForm::btnCheckAllClick() {
+    checked_.checkAll();
+    checkClicked();
+}
+
+void TSafeguardCtrlForm::btnClearChecksClick() {
+    checked_.clear();
+    checkClicked();
+}
+
+bool TSafeguardCtrlForm::writeAlone(int v) {
+    NvAccessGuard guard(binding_->request.varList);
+    guard.excludeAllBut({v});
+    return guarded([this] { binding_->set(false, false); });
+}
+
+void TSafeguardCtrlForm::btnSetClick() {
+    if (!binding_)
+        return;
+    const bool rising = ckRising->isChecked();
+    const bool falling = ckFalling->isChecked();
+    // The pair as the device would hold it after the write; the device
+    // refuses a falling threshold above the rising one, so such a pair is
+    // refused here before anything is sent.
+    const int newRising =
+        rising ? edtRising->text().toInt() : QString::fromStdString(currentRising_).toInt();
+    const int newFalling = falling ? edtFalling->text().toInt() : lbCurrentFalling->text().toInt();
+    const bool valid =
+        passChecks(this, {{[&] { return !rising || inRange(edtRising); },
+                           "Rising Threshold should between 20-100", edtRising},
+                          {[&] { return !falling || inRange(edtFalling); },
+                           "Falling Threshold should between 20-100", edtFalling},
+                          {[&] { return !(rising || falling) || newFalling <= newRising; },
+                           "Falling Threshold should not be greater than Rising Threshold",
+                           falling ? edtFalling : edtRising}});
+    if (!valid || binding_->busy)
+        return;
+    if (!guarded([this] { binding_->collectValues(); }))
+        return;
+    NvSNMPVarList& vars = binding_->request.varList;
+    const std::string oldRising = currentRising_;
+    const std::string oldFalling = lbCurrentFalling->text().toStdString();
+    // Lowering the falling threshold first, or raising the rising one first,
+    // keeps every state between the writes one the device takes.
+    const bool fallingFirst =
+        rising && falling && newFalling < QString::fromStdString(oldFalling).toInt();
+    std::vector<int> order;
+    if (fallingFirst)
+        order = {Falling, Rising};
+    else
+        order = {Rising, Falling};
+    order.push_back(Mode);
+    order.push_back(Alarm);
+    int thresholdsWritten = 0;
+    for (int v : order) {
+        if (!checked_.rows()[static_cast<std::size_t>(v)].box->isChecked())
+            continue;
+        if (writeAlone(v)) {
+            thresholdsWritten += v == Rising || v == Falling;
+            continue;
+        }
+        // A pair half applied is no state the operator asked for: the
+        // threshold already written goes back to what it was.
+        if ((v == Rising || v == Falling) && thresholdsWritten == 1) {
+            const int first = v == Rising ? Falling : Rising;
+            const QString failure = StatusPanel->text();
+            vars.item(first).value = first == Rising ? oldRising : oldFalling;
+            writeAlone(first);
+            showFailure(failure);
+        }
+        return;
+    }
+    btnRefreshClick();
+}

@@ -1,0 +1,227 @@
+#include "gui/platform/Platform.h"
+
+#include "core/NvIni.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <qt6keychain/keychain.h>
+
+#include <cstdio>
+#include <memory>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+std::string sectionName(const QString& key) {
+    return NvRegistryFile::sectionOf(key.toStdString());
+}
+#endif
+
+// The secret store's service name: every secret of the program under it.
+constexpr const char* kSecretService = "crestline";
+// A store that does not answer in this time counts as unavailable.
+constexpr int kSecretStoreWaitMs = 15000;
+
+// Runs a store job to its end; windows repaint meanwhile but take no input.
+Platform::SecretStatus runSecretJob(QKeychain::Job* job) {
+    job->setAutoDelete(false);
+    // Never the library's plain-text fallback file.
+    job->setInsecureFallback(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kSecretStoreWaitMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) {
+        // Let it end on its own, then go.
+        job->setAutoDelete(true);
+        return Platform::SecretStatus::Unavailable;
+    }
+    switch (job->error()) {
+    case QKeychain::NoError:
+        return Platform::SecretStatus::Done;
+    case QKeychain::EntryNotFound:
+        return Platform::SecretStatus::NotFound;
+    default:
+        return Platform::SecretStatus::Unavailable;
+    }
+}
+
+QString& boxTitle() {
+    static QString title;
+    return title;
+}
+
+class DesktopPlatform : public Platform {
+public:
+    bool registryKeyExists(const QString& key) override {
+#ifdef Q_OS_WIN
+        QSettings s("HKEY_LOCAL_MACHINE\\" + QString::fromStdString(sectionName(key)),
+                    QSettings::NativeFormat);
+        return !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
+#else
+        return IniRegistry::machine().keyExists(key);
+#endif
+    }
+    std::optional<QString> registryValue(const QString& key, const QString& name) override {
+#ifdef Q_OS_WIN
+        QSettings s("HKEY_LOCAL_MACHINE\\" + QString::fromStdString(sectionName(key)),
+                    QSettings::NativeFormat);
+        if (!s.contains(name))
+            return std::nullopt;
+        return s.value(name).toString();
+#else
+        return IniRegistry::machine().value(key, name);
+#endif
+    }
+    void message(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    bool confirm(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, boxTitle(), text,
+                        QMessageBox::Ok | QMessageBox::Cancel, parent);
+        return box.exec() == QMessageBox::Ok;
+    }
+    void errorBox(QWidget* parent, const QString& text) override {
+        // Also on the error stream, for runs without anyone at the screen.
+        std::fprintf(stderr, "crestline: %s\n", qPrintable(text));
+        QMessageBox box(QMessageBox::Critical, boxTitle(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+    void beep() override {
+        QApplication::beep();
+    }
+    bool startDetached(const QString& program, const QStringList& arguments) override {
+        if (program.isEmpty())
+            return false;
+        return QProcess::startDetached(program, arguments);
+    }
+    bool openHelp(const QString& helpFile) override {
+        if (!QFile::exists(helpFile))
+            return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
+    }
+    std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
+                                        const QString& suggested, const QString& filter) override {
+        // A bare name starts in the operator's documents folder, not in the
+        // working folder the desktop happened to start the program in.
+        QString start = suggested;
+        if (QFileInfo(suggested).isRelative()) {
+            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty() || !QDir(folder).exists())
+                folder = QDir::homePath();
+            start = QDir(folder).filePath(suggested);
+        }
+        QFileDialog dialog(parent, caption, start, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // A name typed without an extension still gets the filter's.
+        const qsizetype dot = filter.indexOf(QLatin1String("*."));
+        if (dot >= 0)
+            dialog.setDefaultSuffix(filter.mid(dot + 2).section(QLatin1Char(')'), 0, 0));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+    SecretStatus readSecret(const QString& key, QString* secret) override {
+        auto job =
+            std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        const SecretStatus status = runSecretJob(job.get());
+        if (status == SecretStatus::Done && secret)
+            *secret = job->textData();
+        if (job->autoDelete())
+            job.release();
+        return status;
+    }
+    SecretStatus writeSecret(const QString& key, const QString& secret) override {
+        auto job =
+            std::make_unique<QKeychain::WritePasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        job->setTextData(secret);
+        const SecretStatus status = runSecretJob(job.get());
+        if (job->autoDelete())
+            job.release();
+        return status;
+    }
+    SecretStatus deleteSecret(const QString& key) override {
+        auto job =
+            std::make_unique<QKeychain::DeletePasswordJob>(QString::fromLatin1(kSecretService));
+        job->setKey(key);
+        const SecretStatus status = runSecretJob(job.get());
+        if (job->autoDelete())
+            job.release();
+        return status;
+    }
+};
+
+DesktopPlatform desktopPlatform;
+Platform* current = &desktopPlatform;
+
+} // namespace
+
+Platform& platform() {
+    return *current;
+}
+
+void setPlatform(Platform* replacement) {
+    current = replacement ? replacement : &desktopPlatform;
+}
+
+void setMessageBoxTitle(const QString& title) {
+    boxTitle() = title;
+}
+
+IniRegistry IniRegistry::fromFile(const QString& fileName) {
+    IniRegistry r;
+    r.file_ = NvRegistryFile::load(QFile::encodeName(fileName).toStdString());
+    return r;
+}
+
+IniRegistry IniRegistry::machine() {
+    IniRegistry r;
+    r.file_ = machineRegistry();
+    return r;
+}
+
+IniRegistry IniRegistry::fromText(const QString& text) {
+    IniRegistry r;
+    r.file_ = NvRegistryFile::parse(text.toStdString());
+    return r;
+}
+
+bool IniRegistry::keyExists(const QString& key) const {
+    return file_.keyExists(key.toStdString());
+}
+
+std::optional<QString> IniRegistry::value(const QString& key, const QString& name) const {
+    auto v = file_.value(key.toStdString(), name.toStdString());
+    if (!v)
+        return std::nullopt;
+    return QString::fromStdString(*v);
+}
+
+QString registryFileName() {
+    return QString::fromStdString(registryFilePath());
+}
