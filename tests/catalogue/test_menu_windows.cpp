@@ -227,7 +227,9 @@ TEST_F(MenuWindows, CommandsWithoutTitleShowTheirMenuCaption) {
 // states again: the items follow the device's setting.
 TEST_F(MenuWindows, MenuStatesFollowAfterClosing) {
     TMainForm& m = *main_;
-    const GenericCommandHooks hooks = {[&] { m.rmonMenuState(); }, [&] { m.dot1xMenuState(); }};
+    GenericCommandHooks hooks;
+    hooks.rmonMenuState = [&] { m.rmonMenuState(); };
+    hooks.dot1xMenuState = [&] { m.dot1xMenuState(); };
     QAction* statistics = m.menus().find("Statistics1");
     QAction* history = m.menus().find("History1");
     QAction* auth = m.menus().find("Auth1");
