@@ -104,9 +104,9 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
 }
 
 void TSafeguardCtrlForm::btnRefreshClick() {
-    if (!binding_ || binding_->busy)
+    if (!binding_)
         return;
-    guarded([this] {
+    whenReady([this] {
         binding_->get();
         const NvSNMPVarList& vars = binding_->request.varList;
         currentRising_ = vars.item(Rising).value;
@@ -153,7 +153,7 @@ void TSafeguardCtrlForm::btnSetClick() {
                           {[&] { return !(rising || falling) || newFalling <= newRising; },
                            "Falling Threshold should not be greater than Rising Threshold",
                            falling ? edtFalling : edtRising}});
-    if (!valid || binding_->busy)
+    if (!valid || !ready())
         return;
     if (!guarded([this] { binding_->collectValues(); }))
         return;

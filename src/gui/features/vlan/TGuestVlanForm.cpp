@@ -70,20 +70,25 @@ TGuestVlanForm::TGuestVlanForm(const FeatureContext& context)
 }
 
 void TGuestVlanForm::btnRefreshClick() {
-    for (NvSNMPRequest2Edits* b : {guest_, delete_})
-        if (b && !b->busy)
-            guarded([b] { b->get(); });
+    whenReady([this] {
+        for (NvSNMPRequest2Edits* b : {guest_, delete_})
+            if (b)
+                guarded([b] { b->get(); });
+    });
 }
 
 void TGuestVlanForm::btnSetClick() {
-    if (guest_ && !guest_->busy)
-        guarded([this] { guest_->set(true, true); });
+    if (guest_)
+        whenReady([this] { guest_->set(true, true); });
 }
 
 void TGuestVlanForm::btnDeleteClick() {
-    if (!delete_ || delete_->busy)
+    if (!delete_)
         return;
-    cbxDeleteState->setCurrentIndex(cbxDeleteState->findText(QStringLiteral("start")));
-    if (guarded([this] { delete_->set(true, true); }))
+    const bool deleted = whenReady([this] {
+        cbxDeleteState->setCurrentIndex(cbxDeleteState->findText(QStringLiteral("start")));
+        delete_->set(true, true);
+    });
+    if (deleted)
         btnRefreshClick();
 }
