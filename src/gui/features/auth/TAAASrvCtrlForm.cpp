@@ -6,12 +6,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,7 +32,7 @@ enum Var { GroupName, Address, Protocol, Operation };
 } // namespace
 
 TAAASrvCtrlForm::TAAASrvCtrlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("AAASrvCtrlForm"));
     setWindowTitle(QStringLiteral("Server Control: ") + context.addressText);
     edtSrvGrpName = designed<QLineEdit>("edtSrvGrpName", this);
@@ -44,30 +41,17 @@ TAAASrvCtrlForm::TAAASrvCtrlForm(const FeatureContext& context)
     cbxOper = designed<QComboBox>("cbxOper", this);
     ListView1 = designed<QTreeWidget>("ListView1", this);
     ListView1->hide();
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    connect(SetButton, &QPushButton::clicked, this, &TAAASrvCtrlForm::SetButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    SetButton = addButton("SetButton", QStringLiteral("Set"), &TAAASrvCtrlForm::SetButtonClick);
+    CloseButton = addCloseButton("CloseButton");
+    addStatusBar();
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Server Group Name"), edtSrvGrpName);
     fields->addRow(QStringLiteral("Server IP Address"), edtSrvIP);
     fields->addRow(QStringLiteral("Authentication Protocol"), cbxAuthPtcl);
     fields->addRow(QStringLiteral("Operate"), cbxOper);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(SetButton);
-    buttons->addWidget(CloseButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(fields);
-    top->addWidget(ListView1);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
+    layOut(fields);
 
-    setFailureTarget(StatusBar1);
     guarded([this] {
         binding_ = &addBinding(kControlTable, MVT_UMV, 3);
         binding_->attachListView(ListView1, true);

@@ -2,15 +2,14 @@
 // one write of the control table.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 class QTreeWidget;
 
-class TAAASrvCtrlForm : public TFeatureForm {
+class TAAASrvCtrlForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TAAASrvCtrlForm(const FeatureContext& context);
@@ -20,7 +19,6 @@ public:
     QComboBox* cbxAuthPtcl;
     QComboBox* cbxOper;
     QTreeWidget* ListView1; // hidden
-    QStatusBar* StatusBar1;
     QPushButton* SetButton;
     QPushButton* CloseButton;
 

@@ -7,11 +7,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,7 +30,7 @@ constexpr int kEnabledItem = 1;
 } // namespace
 
 TSSLManagementForm::TSSLManagementForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("SSLManagementForm"));
     setWindowTitle(QStringLiteral("SSL Management: ") + context.addressText);
     auto* fields = new QFormLayout;
@@ -50,23 +47,12 @@ TSSLManagementForm::TSSLManagementForm(const FeatureContext& context)
     fields->addRow(QStringLiteral("Cache Timeout"), edtCacheTimeOut);
     edtciphersuites = designed<QLineEdit>("edtciphersuites", this);
     edtciphersuites->hide();
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    connect(GetButton, &QPushButton::clicked, this, &TSSLManagementForm::GetButtonClick);
-    connect(SetButton, &QPushButton::clicked, this, &TSSLManagementForm::SetButtonClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(GetButton);
-    buttons->addWidget(SetButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(fields);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
+    GetButton =
+        addButton("GetButton", QStringLiteral("Refresh"), &TSSLManagementForm::GetButtonClick);
+    SetButton = addButton("SetButton", QStringLiteral("Set"), &TSSLManagementForm::SetButtonClick);
+    addStatusBar();
+    layOut(fields);
 
-    setFailureTarget(StatusBar1);
     guarded([this] {
         binding_ = &addBinding(kSsl, SVT_SV);
         binding_->bindComboBox(Status, cbxSSLVersion);

@@ -3,16 +3,15 @@
 // shown as its own enabled/disabled choice.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 #include <array>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 
-class TSSLManagementForm : public TFeatureForm {
+class TSSLManagementForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TSSLManagementForm(const FeatureContext& context);
@@ -21,7 +20,6 @@ public:
     QLineEdit* edtciphersuites;
     QLineEdit* edtCacheTimeOut;
     std::array<QComboBox*, 4> cbxciphersuites; // 1 to 4
-    QStatusBar* StatusBar1;
     QPushButton* GetButton;
     QPushButton* SetButton;
 

@@ -5,12 +5,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -26,35 +23,26 @@ enum Var { Capacity, Mode };
 } // namespace
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("EquipmentBasicInfoForm"));
     setWindowTitle(QStringLiteral("Equiment Basic Information: ") + context.addressText);
     Edit1 = designed<QLineEdit>("Edit1", this);
     Edit1->setReadOnly(true);
     ComboBox1 = designed<QComboBox>("ComboBox1", this);
     ComboBox1->setEnabled(false);
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
+    addMemo();
+    GetButton =
+        addButton("GetButton", QStringLiteral("Refresh"), &TEquipmentBasicInfoForm::GetButtonClick);
+    SetButton = addButton("SetButton", QStringLiteral("Set"));
     SetButton->hide();
-    connect(GetButton, &QPushButton::clicked, this, &TEquipmentBasicInfoForm::GetButtonClick);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Equipment Capacity"), this), 0, 0);
     fields->addWidget(Edit1, 1, 0);
     fields->addWidget(new QLabel(QStringLiteral("Stack Mode"), this), 2, 0);
     fields->addWidget(ComboBox1, 3, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(GetButton);
-    buttons->addWidget(SetButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(fields);
-    top->addWidget(Memo1, 1);
-    top->addLayout(buttons);
+    layOut(fields);
 
-    setFailureTarget(Memo1);
     // The stack mode may read otherwise now.
     connect(this, &QDialog::finished, this, [this] {
         if (this->context().unitInfoMenuState)

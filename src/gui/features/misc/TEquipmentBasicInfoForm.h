@@ -3,20 +3,19 @@
 // stack mode again.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TEquipmentBasicInfoForm : public TFeatureForm {
+class TEquipmentBasicInfoForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TEquipmentBasicInfoForm(const FeatureContext& context);
 
     QLineEdit* Edit1;
     QComboBox* ComboBox1;
-    QPlainTextEdit* Memo1;
     QPushButton* GetButton;
     QPushButton* SetButton;
 

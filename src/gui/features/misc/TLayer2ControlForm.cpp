@@ -9,13 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -58,7 +55,7 @@ constexpr unsigned long kSettleMsV3 = 1500;
 } // namespace
 
 TLayer2ControlForm::TLayer2ControlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("Layer2ControlForm"));
     setWindowTitle(QStringLiteral("Layer2 Control: ") + context.addressText);
     auto* grid = new QGridLayout;
@@ -110,27 +107,17 @@ TLayer2ControlForm::TLayer2ControlForm(const FeatureContext& context)
     for (QWidget* w : std::initializer_list<QWidget*>{cbxPOE, CheckBox15, lbPOE})
         w->hide();
 
-    Memo1 = designed<QPlainTextEdit>("Memo1", this);
-    Memo1->setReadOnly(true);
-    Memo1->setMaximumHeight(80);
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set Checked"), this);
-    CheckAllButton = designed<QPushButton>("CheckAllButton", QStringLiteral("Check All"), this);
-    ClearButton = designed<QPushButton>("ClearButton", QStringLiteral("Clear Checked"), this);
-    CloseButton = designed<QPushButton>("CloseButton", QStringLiteral("Close"), this);
-    connect(GetButton, &QPushButton::clicked, this, &TLayer2ControlForm::GetButtonClick);
-    connect(SetButton, &QPushButton::clicked, this, &TLayer2ControlForm::SetButtonClick);
-    connect(CheckAllButton, &QPushButton::clicked, this, &TLayer2ControlForm::CheckAllButtonClick);
-    connect(ClearButton, &QPushButton::clicked, this, &TLayer2ControlForm::ClearButtonClick);
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {GetButton, SetButton, CheckAllButton, ClearButton, CloseButton})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(grid);
-    top->addWidget(Memo1, 1);
-    top->addLayout(buttons);
+    addMemo()->setMaximumHeight(80);
+    GetButton =
+        addButton("GetButton", QStringLiteral("Refresh"), &TLayer2ControlForm::GetButtonClick);
+    SetButton =
+        addButton("SetButton", QStringLiteral("Set Checked"), &TLayer2ControlForm::SetButtonClick);
+    CheckAllButton = addButton("CheckAllButton", QStringLiteral("Check All"),
+                               &TLayer2ControlForm::CheckAllButtonClick);
+    ClearButton = addButton("ClearButton", QStringLiteral("Clear Checked"),
+                            &TLayer2ControlForm::ClearButtonClick);
+    CloseButton = addCloseButton("CloseButton");
+    layOut(grid);
 
     const QString empty = QStringLiteral("Some Checked fields are empty.");
     const std::pair<QCheckBox*, QWidget*> mainRows[] = {
@@ -145,7 +132,6 @@ TLayer2ControlForm::TLayer2ControlForm(const FeatureContext& context)
     webRow_.add({CheckBox7, WebPortEdit, 0, empty});
     telnetRow_.add({CheckBox9, TelPortEdit, 0, empty});
 
-    setFailureTarget(Memo1);
     connect(WebStateComBo, &QComboBox::currentIndexChanged, this,
             &TLayer2ControlForm::applyPortRule);
     connect(TelStateComBo, &QComboBox::currentIndexChanged, this,

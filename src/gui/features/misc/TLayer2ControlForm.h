@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/features/common/CheckedFields.h"
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TLayer2ControlForm : public TFeatureForm {
+class TLayer2ControlForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TLayer2ControlForm(const FeatureContext& context);
@@ -26,7 +26,6 @@ public:
     QLineEdit *VlanEdit, *edtMVlanID, *edtNotifySize, *edtNotifyInterval, *WebPortEdit,
         *TelPortEdit;
     QLabel* lbPOE;
-    QPlainTextEdit* Memo1;
     QPushButton *GetButton, *SetButton, *CheckAllButton, *ClearButton, *CloseButton;
 
     // Variables of the main group.

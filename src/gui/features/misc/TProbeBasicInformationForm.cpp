@@ -6,12 +6,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <iterator>
 
@@ -78,7 +75,7 @@ QString probeCapabilityNames(const QString& hex) {
 }
 
 TProbeBasicInformationForm::TProbeBasicInformationForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("ProbeBasicInformationForm"));
     setWindowTitle(QStringLiteral("Probe Basic Information: ") + context.addressText);
     stCap = sunken("stCap", this);
@@ -88,29 +85,19 @@ TProbeBasicInformationForm::TProbeBasicInformationForm(const FeatureContext& con
     cbxReset = designed<QComboBox>("cbxReset", this);
     edtCap = designed<QLineEdit>("edtCap", this);
     edtCap->hide();
-    GetButton = designed<QPushButton>("GetButton", QStringLiteral("Refresh"), this);
-    SetButton = designed<QPushButton>("SetButton", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    connect(GetButton, &QPushButton::clicked, this, &TProbeBasicInformationForm::GetButtonClick);
-    connect(SetButton, &QPushButton::clicked, this, &TProbeBasicInformationForm::SetButtonClick);
+    GetButton = addButton("GetButton", QStringLiteral("Refresh"),
+                          &TProbeBasicInformationForm::GetButtonClick);
+    SetButton =
+        addButton("SetButton", QStringLiteral("Set"), &TProbeBasicInformationForm::SetButtonClick);
+    addStatusBar();
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Capabilities"), stCap);
     fields->addRow(QStringLiteral("Software revision"), stSoftware);
     fields->addRow(QStringLiteral("Hardware revision"), stHardware);
     fields->addRow(QStringLiteral("Reset Control"), cbxReset);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(GetButton);
-    buttons->addWidget(SetButton);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(fields);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
+    layOut(fields);
 
-    setFailureTarget(StatusBar1);
     guarded([this] {
         binding_ = &addBinding(kProbe, SVT_SV);
         binding_->asynchronous = false;

@@ -3,20 +3,19 @@
 // asks before it writes one.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 
 // The names of the RMON groups whose bits are set in a capabilities value
 // (upper-case hex, most significant bit of the first octet first), joined
 // by ",".
 QString probeCapabilityNames(const QString& hex);
 
-class TProbeBasicInformationForm : public TFeatureForm {
+class TProbeBasicInformationForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TProbeBasicInformationForm(const FeatureContext& context);
@@ -26,7 +25,6 @@ public:
     QLabel* stHardware;
     QComboBox* cbxReset;
     QLineEdit* edtCap;
-    QStatusBar* StatusBar1;
     QPushButton* GetButton;
     QPushButton* SetButton;
 

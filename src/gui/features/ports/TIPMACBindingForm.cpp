@@ -116,7 +116,7 @@ void TIPMACBindingForm::failed() {
 }
 
 void TIPMACBindingForm::writeRow(bool add) {
-    if (!table_ || table_->busy())
+    if (!table_ || !ready())
         return;
     const std::string quad =
         nvcheck::canonicalQuad(edtIpAddr->text().toStdString()).value_or(std::string());
@@ -147,7 +147,7 @@ void TIPMACBindingForm::EditButtonClick() {
 }
 
 void TIPMACBindingForm::DeleteButtonClick() {
-    if (!table_ || table_->busy())
+    if (!table_ || !ready())
         return;
     if (!table_->writeSelectedStatus(Status, "destroy"))
         failed();

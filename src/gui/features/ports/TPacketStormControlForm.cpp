@@ -5,10 +5,8 @@
 #include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +25,7 @@ const NvSNMPVarDesc kPacketStorm[] = {
 } // namespace
 
 TPacketStormControlForm::TPacketStormControlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()) {
     setObjectName(QStringLiteral("PacketStormControlForm"));
     setWindowTitle(QStringLiteral("Packet Storm Control Form"));
     GroupRecover =
@@ -35,25 +33,16 @@ TPacketStormControlForm::TPacketStormControlForm(const FeatureContext& context)
     new QVBoxLayout(GroupRecover);
     rgPktStromTrapCtrl =
         designed<QGroupBox>("rgPktStromTrapCtrl", QStringLiteral("Storm Trap Control"), this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
-    btnRefresh = designed<QPushButton>("btnRefresh", QStringLiteral("Refresh"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = designed<QLabel>("StatusPanel", StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    setFailureTarget(StatusPanel);
+    btnSet = addButton("btnSet", QStringLiteral("Set"), &TPacketStormControlForm::btnSetClick);
+    btnRefresh = addButton("btnRefresh", QStringLiteral("Refresh"),
+                           &TPacketStormControlForm::btnRefreshClick);
+    addStatusBar();
+    StatusPanel = addStatusPanel("StatusPanel");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSet);
-    buttons->addWidget(btnRefresh);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(GroupRecover, 1);
-    top->addWidget(rgPktStromTrapCtrl);
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnSet, &QPushButton::clicked, this, &TPacketStormControlForm::btnSetClick);
-    connect(btnRefresh, &QPushButton::clicked, this, &TPacketStormControlForm::btnRefreshClick);
+    auto* fields = new QVBoxLayout;
+    fields->addWidget(GroupRecover, 1);
+    fields->addWidget(rgPktStromTrapCtrl);
+    layOut(fields, Spare::Fields);
 
     guarded([this] {
         binding_ = &addBinding(kPacketStorm, SVT_SV);

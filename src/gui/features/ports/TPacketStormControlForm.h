@@ -2,14 +2,14 @@
 // themselves, and which storm traps the device sends.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
 #include "gui/features/common/PortListEditor.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QGroupBox;
 class QPushButton;
 class TStackingPortUitForm;
 
-class TPacketStormControlForm : public TFeatureForm {
+class TPacketStormControlForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TPacketStormControlForm(const FeatureContext& context);
@@ -19,7 +19,6 @@ public:
     QGroupBox* rgPktStromTrapCtrl;
     QPushButton* btnSet;
     QPushButton* btnRefresh;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel; // the first status panel
 
     enum Var { StormRecover, StormTrapControl };

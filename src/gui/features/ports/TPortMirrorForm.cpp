@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,7 +40,7 @@ QGroupBox* framed(const char* name, const QString& title, QWidget* parent) {
 } // namespace
 
 TPortMirrorForm::TPortMirrorForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()),
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()),
       units_(ports::unitList(this->context())) {
     setObjectName(QStringLiteral("PortMirrorForm"));
     setWindowTitle(QStringLiteral("Port Mirror Table:") + this->context().addressText);
@@ -56,14 +55,14 @@ TPortMirrorForm::TPortMirrorForm(const FeatureContext& context)
     GroupEgress = framed("GroupEgress", QStringLiteral("Egress Port"), this);
     TrunkList = designed<QTreeWidget>("TrunkList", this);
     TrunkList->hide();
-    btnSetMember = designed<QPushButton>("btnSetMember", QStringLiteral("Set Member"), this);
-    btnClearMember = designed<QPushButton>("btnClearMember", QStringLiteral("Clear Member"), this);
-    btnRefresh = designed<QPushButton>("btnRefresh", QStringLiteral("Refresh"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = designed<QLabel>("StatusPanel", StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    setFailureTarget(StatusPanel);
+    btnSetMember = addButton("btnSetMember", QStringLiteral("Set Member"),
+                             &TPortMirrorForm::btnSetMemberClick);
+    btnClearMember = addButton("btnClearMember", QStringLiteral("Clear Member"),
+                               &TPortMirrorForm::btnClearMemberClick);
+    btnRefresh =
+        addButton("btnRefresh", QStringLiteral("Refresh"), &TPortMirrorForm::btnRefreshClick);
+    addStatusBar();
+    StatusPanel = addStatusPanel("StatusPanel");
 
     auto* target = new QHBoxLayout;
     target->addWidget(new QLabel(QStringLiteral("Target Port "), this));
@@ -73,20 +72,11 @@ TPortMirrorForm::TPortMirrorForm(const FeatureContext& context)
     target->addWidget(PortEdit);
     target->addStretch();
     target->addWidget(CK_Status);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSetMember);
-    buttons->addWidget(btnClearMember);
-    buttons->addWidget(btnRefresh);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(target);
-    top->addWidget(GroupIngress, 1);
-    top->addWidget(GroupEgress, 1);
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnSetMember, &QPushButton::clicked, this, &TPortMirrorForm::btnSetMemberClick);
-    connect(btnClearMember, &QPushButton::clicked, this, &TPortMirrorForm::btnClearMemberClick);
-    connect(btnRefresh, &QPushButton::clicked, this, &TPortMirrorForm::btnRefreshClick);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(target);
+    fields->addWidget(GroupIngress, 1);
+    fields->addWidget(GroupEgress, 1);
+    layOut(fields, Spare::Fields);
 
     guarded([this] {
         binding_ = &addBinding(kPortMirror, SVT_SV);

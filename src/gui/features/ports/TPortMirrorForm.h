@@ -4,8 +4,8 @@
 // member of an enabled trunk.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
 #include "gui/features/common/PortListEditor.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 #include "gui/features/ports/UnitPortFields.h"
 
 #include <vector>
@@ -17,7 +17,7 @@ class QPushButton;
 class QTreeWidget;
 class TStackingPortUitForm;
 
-class TPortMirrorForm : public TFeatureForm {
+class TPortMirrorForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TPortMirrorForm(const FeatureContext& context);
@@ -34,7 +34,6 @@ public:
     QPushButton* btnSetMember;
     QPushButton* btnClearMember;
     QPushButton* btnRefresh;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel; // the first status panel
 
     enum Var { TargetPort, Ingress, Egress, State };

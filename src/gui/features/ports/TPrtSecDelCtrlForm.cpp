@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <string>
 
@@ -30,7 +28,7 @@ const NvSNMPVarDesc kPortSecurityDelete[] = {
 } // namespace
 
 TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight),
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight),
       units_(ports::unitList(this->context())) {
     setObjectName(QStringLiteral("PrtSecDelCtrlForm"));
     setWindowTitle(QStringLiteral("Port Sercurity Delete Control Form"));
@@ -43,12 +41,9 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(const FeatureContext& context)
     edtPort->hide();
     edtMac = designed<QLineEdit>("edtMac", this);
     cbxOper = designed<QComboBox>("cbxOper", this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = designed<QLabel>("StatusPanel", StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    setFailureTarget(StatusPanel);
+    btnSet = addButton("btnSet", QStringLiteral("Set"), &TPrtSecDelCtrlForm::btnSetClick);
+    addStatusBar();
+    StatusPanel = addStatusPanel("StatusPanel");
 
     auto* port = new QHBoxLayout;
     port->addWidget(new QLabel(QStringLiteral("Unit : "), this));
@@ -60,15 +55,7 @@ TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(const FeatureContext& context)
     form->addRow(QStringLiteral("Delete Port"), port);
     form->addRow(QStringLiteral("Delete MAC Address"), edtMac);
     form->addRow(QStringLiteral("Delete Activity"), cbxOper);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnSet);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnSet, &QPushButton::clicked, this, &TPrtSecDelCtrlForm::btnSetClick);
+    layOut(form);
 
     guarded([this] {
         binding_ = &addBinding(kPortSecurityDelete, SVT_SV);

@@ -3,7 +3,7 @@
 // and a MAC address.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 #include "gui/features/ports/UnitPortFields.h"
 
 #include <vector>
@@ -12,7 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TPrtSecDelCtrlForm : public TFeatureForm {
+class TPrtSecDelCtrlForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TPrtSecDelCtrlForm(const FeatureContext& context);
@@ -24,7 +24,6 @@ public:
     QLineEdit* edtMac;
     QComboBox* cbxOper;
     QPushButton* btnSet;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel; // the first status panel
 
     enum Var { VlanName, Port, Mac, Activity };

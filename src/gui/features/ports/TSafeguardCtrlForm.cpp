@@ -9,12 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <vector>
 
@@ -48,7 +45,7 @@ bool inRange(const QLineEdit* edit) {
 } // namespace
 
 TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("SafeguardCtrlForm"));
     setWindowTitle(QStringLiteral("Safeguard Control"));
     ckRising = designed<QCheckBox>("ckRising", this);
@@ -63,15 +60,15 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
     cbxCurrentState->setEnabled(false);
     lbCurrentFalling = designed<QLabel>("lbCurrentFalling", this);
     lbCurrentFalling->hide();
-    btnCheckAll = designed<QPushButton>("btnCheckAll", QStringLiteral("Check All"), this);
-    btnClearChecks = designed<QPushButton>("btnClearChecks", QStringLiteral("Clear Checks"), this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
-    btnRefresh = designed<QPushButton>("btnRefresh", QStringLiteral("Refresh"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = designed<QLabel>("StatusPanel", StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    setFailureTarget(StatusPanel);
+    btnCheckAll = addLeftButton("btnCheckAll", QStringLiteral("Check All"),
+                                &TSafeguardCtrlForm::btnCheckAllClick);
+    btnClearChecks = addLeftButton("btnClearChecks", QStringLiteral("Clear Checks"),
+                                   &TSafeguardCtrlForm::btnClearChecksClick);
+    btnSet = addButton("btnSet", QStringLiteral("Set"), &TSafeguardCtrlForm::btnSetClick);
+    btnRefresh =
+        addButton("btnRefresh", QStringLiteral("Refresh"), &TSafeguardCtrlForm::btnRefreshClick);
+    addStatusBar();
+    StatusPanel = addStatusPanel("StatusPanel");
 
     auto* grid = new QGridLayout;
     const std::vector<std::pair<QCheckBox*, QWidget*>> rows = {
@@ -86,21 +83,7 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
     }
     grid->addWidget(new QLabel(QStringLiteral("Safeguard Current Status"), this), 4, 1);
     grid->addWidget(cbxCurrentState, 4, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnCheckAll);
-    buttons->addWidget(btnClearChecks);
-    buttons->addStretch();
-    buttons->addWidget(btnSet);
-    buttons->addWidget(btnRefresh);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(grid);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnRefresh, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnRefreshClick);
-    connect(btnSet, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnSetClick);
-    connect(btnCheckAll, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnCheckAllClick);
-    connect(btnClearChecks, &QPushButton::clicked, this, &TSafeguardCtrlForm::btnClearChecksClick);
+    layOut(grid);
 
     checked_.add({ckRising, edtRising, Rising, {}});
     checked_.add({ckFalling, edtFalling, Falling, {}});
@@ -121,9 +104,9 @@ TSafeguardCtrlForm::TSafeguardCtrlForm(const FeatureContext& context)
 }
 
 void TSafeguardCtrlForm::btnRefreshClick() {
-    if (!binding_ || binding_->busy)
+    if (!binding_)
         return;
-    guarded([this] {
+    whenReady([this] {
         binding_->get();
         const NvSNMPVarList& vars = binding_->request.varList;
         currentRising_ = vars.item(Rising).value;
@@ -170,7 +153,7 @@ void TSafeguardCtrlForm::btnSetClick() {
                           {[&] { return !(rising || falling) || newFalling <= newRising; },
                            "Falling Threshold should not be greater than Rising Threshold",
                            falling ? edtFalling : edtRising}});
-    if (!valid || binding_->busy)
+    if (!valid || !ready())
         return;
     if (!guarded([this] { binding_->collectValues(); }))
         return;

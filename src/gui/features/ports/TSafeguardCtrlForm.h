@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gui/features/common/CheckedFields.h"
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TSafeguardCtrlForm : public TFeatureForm {
+class TSafeguardCtrlForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TSafeguardCtrlForm(const FeatureContext& context);
@@ -33,7 +33,6 @@ public:
     QPushButton* btnClearChecks;
     QPushButton* btnSet;
     QPushButton* btnRefresh;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel; // the first status panel
 
     enum Var { Rising, Falling, Mode, Alarm, CurrentStatus };

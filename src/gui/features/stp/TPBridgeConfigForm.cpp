@@ -5,11 +5,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,32 +24,21 @@ const NvSNMPVarDesc kTrafficClassesEnabled[] = {
 } // namespace
 
 TPBridgeConfigForm::TPBridgeConfigForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("PBridgeConfigForm"));
     setWindowTitle(QStringLiteral("802.1P Basic Configure"));
     ST_DeviceCapabilities = designed<QLabel>("ST_DeviceCapabilities", this);
     ST_DeviceCapabilities->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     cbxTrafficClasses = designed<QComboBox>("cbxTrafficClasses", this);
-    btnGet = designed<QPushButton>("btnGet", QStringLiteral("Refresh"), this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
+    btnGet = addButton("btnGet", QStringLiteral("Refresh"), &TPBridgeConfigForm::btnGetClick);
+    btnSet = addButton("btnSet", QStringLiteral("Set"));
     btnSet->hide();
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    setFailureTarget(StatusBar1);
+    addStatusBar();
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Device Capabilities"), ST_DeviceCapabilities);
     form->addRow(QStringLiteral("Traffic Classes State"), cbxTrafficClasses);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnGet);
-    buttons->addWidget(btnSet);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnGet, &QPushButton::clicked, this, &TPBridgeConfigForm::btnGetClick);
+    layOut(form);
 
     guarded([this] {
         capabilities_ = &addBinding(kDeviceCapabilities, SVT_SV);

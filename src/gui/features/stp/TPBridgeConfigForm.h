@@ -2,14 +2,13 @@
 // whether traffic classes are on, read only.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStatusBar;
 
-class TPBridgeConfigForm : public TFeatureForm {
+class TPBridgeConfigForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TPBridgeConfigForm(const FeatureContext& context);
@@ -18,7 +17,6 @@ public:
     QComboBox* cbxTrafficClasses;
     QPushButton* btnGet;
     QPushButton* btnSet; // hidden: nothing is written here
-    QStatusBar* StatusBar1;
 
     static constexpr int kDesignedWidth = 340;
     static constexpr int kDesignedHeight = 170;

@@ -8,11 +8,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -55,7 +53,7 @@ bool numberOf(const QLineEdit* edit, long long& value) {
 } // namespace
 
 TSTP_Info::TSTP_Info(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("STP_Info"));
     setWindowTitle(QStringLiteral("Spanning Tree Control : ") + context.addressText);
     Combo_STPVersion = designed<QComboBox>("Combo_STPVersion", this);
@@ -69,12 +67,9 @@ TSTP_Info::TSTP_Info(const FeatureContext& context)
     ET_LBDRecover = designed<QLineEdit>("ET_LBDRecover", this);
     ST_STPState = designed<QLabel>("ST_STPState", this);
     ST_STPState->hide();
-    BT_Set = designed<QPushButton>("BT_Set", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel1 = designed<QLabel>("StatusPanel1", StatusBar1);
-    StatusBar1->addWidget(StatusPanel1, 1);
-    setFailureTarget(StatusPanel1);
+    BT_Set = addButton("BT_Set", QStringLiteral("Set"), &TSTP_Info::BT_SetClick);
+    addStatusBar();
+    StatusPanel1 = addStatusPanel("StatusPanel1");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("STP Version"), Combo_STPVersion);
@@ -86,17 +81,12 @@ TSTP_Info::TSTP_Info(const FeatureContext& context)
     form->addRow(QStringLiteral("Forwarding BPDU"), Combo_BPDU);
     form->addRow(QStringLiteral("STP LBD"), Combo_LBD);
     form->addRow(QStringLiteral("LBD Recover Time"), ET_LBDRecover);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BT_Set);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addWidget(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
-    top->addWidget(new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(BT_Set, &QPushButton::clicked, this, &TSTP_Info::BT_SetClick);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(form);
+    fields->addWidget(new QLabel(QStringLiteral("Max Age>= 2*(Hello Time + 100)"), this));
+    fields->addWidget(
+        new QLabel(QStringLiteral("Notes : 2*(Forward Delay - 100) >= Max Age"), this));
+    layOut(fields);
     connect(Combo_STPVersion, &QComboBox::activated, this, &TSTP_Info::Combo_STPVersionChange);
 
     guarded([this] {

@@ -4,15 +4,14 @@
 // STP version text follows a write the device took.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 
-class TSTP_Info : public TFeatureForm {
+class TSTP_Info : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TSTP_Info(const FeatureContext& context);
@@ -28,7 +27,6 @@ public:
     QLineEdit* ET_LBDRecover;
     QLabel* ST_STPState; // hidden: the spanning tree state
     QPushButton* BT_Set;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel1; // the first panel: status lines and refusals
 
     // Variables of the edit group, the scalar table's order.

@@ -9,8 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,32 +21,20 @@ const NvSNMPVarDesc kStpState[] = {
 } // namespace
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("SpanningTreeAlgorithmForm"));
     setWindowTitle(QStringLiteral("Spanning Tree Algorithm"));
     ComboBox1 = designed<QComboBox>("ComboBox1", this);
-    btnGet = designed<QPushButton>("btnGet", QStringLiteral("Refresh"), this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel1 = designed<QLabel>("StatusPanel1", StatusBar1);
-    StatusBar1->addWidget(StatusPanel1, 1);
-    setFailureTarget(StatusPanel1);
+    btnGet =
+        addButton("btnGet", QStringLiteral("Refresh"), &TSpanningTreeAlgorithmForm::btnGetClick);
+    btnSet = addButton("btnSet", QStringLiteral("Set"), &TSpanningTreeAlgorithmForm::btnSetClick);
+    addStatusBar();
+    StatusPanel1 = addStatusPanel("StatusPanel1");
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Spanning Tree Algorithm"), this));
     row->addWidget(ComboBox1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnGet);
-    buttons->addWidget(btnSet);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(row);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnGet, &QPushButton::clicked, this, &TSpanningTreeAlgorithmForm::btnGetClick);
-    connect(btnSet, &QPushButton::clicked, this, &TSpanningTreeAlgorithmForm::btnSetClick);
+    layOut(row);
 
     guarded([this] {
         binding_ = &addBinding(kStpState, SVT_SV);

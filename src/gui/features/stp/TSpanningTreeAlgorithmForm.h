@@ -2,14 +2,13 @@
 // it on makes the device work for a while, shown by the progress window.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStatusBar;
 
-class TSpanningTreeAlgorithmForm : public TFeatureForm {
+class TSpanningTreeAlgorithmForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TSpanningTreeAlgorithmForm(const FeatureContext& context);
@@ -17,7 +16,6 @@ public:
     QComboBox* ComboBox1;
     QPushButton* btnGet;
     QPushButton* btnSet;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel1; // the first panel
 
     static constexpr int kDesignedWidth = 300;

@@ -7,11 +7,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,39 +29,28 @@ const NvSNMPVarDesc kGuestVlanDelete[] = {
 } // namespace
 
 TGuestVlanForm::TGuestVlanForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight), ports_(this->context()) {
     setObjectName(QStringLiteral("GuestVlanForm"));
     setWindowTitle(QStringLiteral("Guest VLAN :") + context.addressText);
     edtName = designed<QLineEdit>("edtName", this);
     gbPort = designed<QGroupBox>("gbPort", QStringLiteral("Port"), this);
     cbxDeleteState = designed<QComboBox>("cbxDeleteState", this);
     cbxDeleteState->hide();
-    btnRefresh = designed<QPushButton>("btnRefresh", QStringLiteral("Refresh"), this);
-    btnSet = designed<QPushButton>("btnSet", QStringLiteral("Set"), this);
-    btnDelete = designed<QPushButton>("btnDelete", QStringLiteral("Delete"), this);
-    btnClose = designed<QPushButton>("btnClose", QStringLiteral("Close"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusPanel = new QLabel(StatusBar1);
-    StatusBar1->addWidget(StatusPanel, 1);
-    setFailureTarget(StatusPanel);
+    btnRefresh =
+        addButton("btnRefresh", QStringLiteral("Refresh"), &TGuestVlanForm::btnRefreshClick);
+    btnSet = addButton("btnSet", QStringLiteral("Set"), &TGuestVlanForm::btnSetClick);
+    btnDelete = addButton("btnDelete", QStringLiteral("Delete"), &TGuestVlanForm::btnDeleteClick);
+    btnClose = addCloseButton("btnClose");
+    addStatusBar();
+    StatusPanel = addStatusPanel(nullptr);
 
     auto* name = new QFormLayout;
     name->addRow(QStringLiteral("Guest VLAN Name"), edtName);
     auto* portLayout = new QVBoxLayout(gbPort);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnRefresh, btnSet, btnDelete, btnClose})
-        buttons->addWidget(b);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(name);
-    top->addWidget(gbPort, 1);
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(btnRefresh, &QPushButton::clicked, this, &TGuestVlanForm::btnRefreshClick);
-    connect(btnSet, &QPushButton::clicked, this, &TGuestVlanForm::btnSetClick);
-    connect(btnDelete, &QPushButton::clicked, this, &TGuestVlanForm::btnDeleteClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    auto* fields = new QVBoxLayout;
+    fields->addLayout(name);
+    fields->addWidget(gbPort, 1);
+    layOut(fields, Spare::Fields);
 
     guarded([&] {
         guest_ = &addBinding(kGuestVlan, SVT_SV);
@@ -83,20 +70,25 @@ TGuestVlanForm::TGuestVlanForm(const FeatureContext& context)
 }
 
 void TGuestVlanForm::btnRefreshClick() {
-    for (NvSNMPRequest2Edits* b : {guest_, delete_})
-        if (b && !b->busy)
-            guarded([b] { b->get(); });
+    whenReady([this] {
+        for (NvSNMPRequest2Edits* b : {guest_, delete_})
+            if (b)
+                guarded([b] { b->get(); });
+    });
 }
 
 void TGuestVlanForm::btnSetClick() {
-    if (guest_ && !guest_->busy)
-        guarded([this] { guest_->set(true, true); });
+    if (guest_)
+        whenReady([this] { guest_->set(true, true); });
 }
 
 void TGuestVlanForm::btnDeleteClick() {
-    if (!delete_ || delete_->busy)
+    if (!delete_)
         return;
-    cbxDeleteState->setCurrentIndex(cbxDeleteState->findText(QStringLiteral("start")));
-    if (guarded([this] { delete_->set(true, true); }))
+    const bool deleted = whenReady([this] {
+        cbxDeleteState->setCurrentIndex(cbxDeleteState->findText(QStringLiteral("start")));
+        delete_->set(true, true);
+    });
+    if (deleted)
         btnRefreshClick();
 }

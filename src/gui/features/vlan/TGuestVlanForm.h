@@ -2,17 +2,16 @@
 // removes it.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
 #include "gui/features/common/PortListEditor.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 class TStackingPortUitForm;
 
-class TGuestVlanForm : public TFeatureForm {
+class TGuestVlanForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TGuestVlanForm(const FeatureContext& context);
@@ -25,7 +24,6 @@ public:
     QPushButton* btnSet;
     QPushButton* btnDelete;
     QPushButton* btnClose;
-    QStatusBar* StatusBar1;
     QLabel* StatusPanel; // the first panel, status target
 
     static constexpr int kDesignedWidth = 600;

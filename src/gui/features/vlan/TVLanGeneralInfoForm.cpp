@@ -5,11 +5,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -28,7 +25,7 @@ const NvSNMPVarDesc kDot1qBase[] = {
 } // namespace
 
 TVLanGeneralInfoForm::TVLanGeneralInfoForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
     setObjectName(QStringLiteral("VLanGeneralInfoForm"));
     setWindowTitle(QStringLiteral("802.1Q Basic Configure"));
     ST_VLANVersionNumber = designed<QLabel>("ST_VLANVersionNumber", this);
@@ -36,11 +33,10 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(const FeatureContext& context)
     ST_MaxSupportedVLANs = designed<QLabel>("ST_MaxSupportedVLANs", this);
     ST_CurrentNumOfVLANs = designed<QLabel>("ST_CurrentNumOfVLANs", this);
     CB_GVRPStatus = designed<QComboBox>("CB_GVRPStatus", this);
-    RefreshBtn = designed<QPushButton>("RefreshBtn", QStringLiteral("Refresh"), this);
-    SetBtn = designed<QPushButton>("SetBtn", QStringLiteral("Set"), this);
-    StatusBar1 = designed<QStatusBar>("StatusBar1", this);
-    StatusBar1->setSizeGripEnabled(false);
-    setFailureTarget(StatusBar1);
+    RefreshBtn =
+        addButton("RefreshBtn", QStringLiteral("Refresh"), &TVLanGeneralInfoForm::RefreshBtnClick);
+    SetBtn = addButton("SetBtn", QStringLiteral("Set"), &TVLanGeneralInfoForm::SetBtnClick);
+    addStatusBar();
 
     auto* form = new QFormLayout;
     const std::pair<const char*, QLabel*> texts[] = {
@@ -54,17 +50,7 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(const FeatureContext& context)
         form->addRow(QString::fromLatin1(label), text);
     }
     form->addRow(QStringLiteral("GVRP Status"), CB_GVRPStatus);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RefreshBtn);
-    buttons->addWidget(SetBtn);
-    auto* top = new QVBoxLayout(this);
-    top->addLayout(form);
-    top->addStretch();
-    top->addLayout(buttons);
-    top->addWidget(StatusBar1);
-    connect(RefreshBtn, &QPushButton::clicked, this, &TVLanGeneralInfoForm::RefreshBtnClick);
-    connect(SetBtn, &QPushButton::clicked, this, &TVLanGeneralInfoForm::SetBtnClick);
+    layOut(form);
 
     guarded([this] {
         binding_ = &addBinding(kDot1qBase, SVT_SV);

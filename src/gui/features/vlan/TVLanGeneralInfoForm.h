@@ -2,14 +2,13 @@
 // its GVRP state, the one value written here.
 #pragma once
 
-#include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ScalarFeatureForm.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QStatusBar;
 
-class TVLanGeneralInfoForm : public TFeatureForm {
+class TVLanGeneralInfoForm : public TScalarFeatureForm {
     Q_OBJECT
 public:
     explicit TVLanGeneralInfoForm(const FeatureContext& context);
@@ -21,7 +20,6 @@ public:
     QComboBox* CB_GVRPStatus;
     QPushButton* RefreshBtn;
     QPushButton* SetBtn;
-    QStatusBar* StatusBar1;
 
     enum Var { VersionNumber, MaxVlanId, MaxSupportedVlans, NumVlans, GvrpStatus };
 
