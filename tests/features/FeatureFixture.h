@@ -3,6 +3,7 @@
 // value through net-snmp's snmpget.
 #pragma once
 
+#include "EventWait.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cctype>
 
 #include <memory>
@@ -56,14 +55,7 @@ protected:
         return words;
     }
     // Waits (bounded) until the binding has no request under way.
-    static bool settle(const NvSNMPRequest2Controls& binding) {
-        QElapsedTimer clock;
-        clock.start();
-        while (binding.busy && clock.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        QCoreApplication::processEvents();
-        return !binding.busy;
-    }
+    static bool settle(const NvSNMPRequest2Controls& binding) { return kxtest::settle(binding); }
 
     // The agent's value of one instance, as snmpget prints it after "= TYPE: "
     // ("No Such Instance" when the agent has none).
