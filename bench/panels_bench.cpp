@@ -32,9 +32,9 @@ using kxbench::median;
 namespace {
 
 bool allLit(const TMainForm& form) {
-    if (form.panels.size() != 12)
+    if (form.panels().size() != 12)
         return false;
-    for (QWidget* w : form.panels) {
+    for (QWidget* w : form.panels()) {
         auto* v = qobject_cast<TPanelView*>(w);
         if (!v || !v->ledBinding() || v->ledBinding()->rowCount == 0)
             return false;
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         while (!allLit(form))
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         int leds = 0;
-        for (QWidget* w : form.panels)
+        for (QWidget* w : form.panels())
             leds +=
                 static_cast<int>(qobject_cast<TPanelView*>(w)->ledBinding()->board().leds.size());
         const long long repaintsBefore = TLedShape::repaintCount();

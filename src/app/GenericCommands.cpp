@@ -1,6 +1,5 @@
 #include "app/GenericCommands.h"
 
-#include "app/MainForm.h"
 #include "app/MenuCatalogue.h"
 #include "gui/panels/ConfigForm.h"
 
@@ -17,15 +16,14 @@ constexpr std::string_view kPopupRoot = "PortInfoPopupMenu > ";
 void runCatalogueCommand(const CatalogueEntry& entry, const GenericCommandHooks& hooks,
                          const GenericRunOptions& options) {
     const SessionVersionFor version(entry.command);
-    TMainForm* main = mainForm();
     GenericRunOptions run = options;
-    if (main && !run.context.owner)
-        run.context = main->panelContext();
+    if (hooks.context && !run.context.owner)
+        run.context = hooks.context();
     if (run.designedCaption.isEmpty())
         run.designedCaption = QString::fromStdString(designedCaption(entry));
     auto afterBuild = [&](TConfigForm& form) {
-        if (entry.command.title && main)
-            main->lastWindowTitle = form.windowTitle();
+        if (entry.command.title && hooks.windowOpened)
+            hooks.windowOpened(form.windowTitle());
         if (entry.extra == CommandExtra::RmonMenuStateOnClose && hooks.rmonMenuState) {
             // Once the window's own closing has stopped its bindings.
             QObject::connect(&form, &QDialog::finished, &form, [&hooks] { hooks.rmonMenuState(); });

@@ -10,11 +10,16 @@
 
 class MenuCatalogue;
 
-// What the extra steps of a few commands evaluate again (the main window's
-// menu states); empty functions are skipped.
+// What a command takes from and tells the main window; empty functions are
+// skipped.
 struct GenericCommandHooks {
+    // The extra steps of a few commands evaluate the menu states again.
     std::function<void()> rmonMenuState;  // after "RMON Control" closes
     std::function<void()> dot1xMenuState; // after "802.1X" > "Configuration" closes
+    // The session's address, scale and owner, for runs that bring none.
+    std::function<PanelContext()> context;
+    // The caption of a titled command's window, once it is built.
+    std::function<void(const QString&)> windowOpened;
 };
 
 // Runs one command: builds its window, shows it modally and frees it, with

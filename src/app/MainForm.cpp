@@ -5,14 +5,18 @@
 #include "app/FindCommandForm.h"
 #include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
+#include "app/PortPopup.h"
+#include "app/WaitingForm.h"
 #include "core/NvErrors.h"
 #include "core/NvIni.h"
 #include "core/NvSession.h"
-#include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/FeatureCommands.h"
+#include "gui/frontpanel/PanelViews.h"
 #include "gui/platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,7 +26,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -38,6 +44,11 @@ constexpr int kStartWidth = 800;
 constexpr int kStatusPanelWidth = 50;
 // The help path's last characters are the help file's name.
 constexpr int kHelpFileNameLength = 12;
+constexpr int kPollPeriod = 300;
+constexpr int kScrollTop = 20, kScrollHeight = 500, kScrollBoxHeight = 430, kScrollExtra = 20;
+// Without a window manager no activation comes; discovery then starts this
+// long after the first show.
+constexpr int kActivationGraceMs = 500;
 
 QString sep() {
     return QString(QDir::separator());
@@ -229,10 +240,10 @@ void TMainForm::attachShellCommands() {
         connect(find, &QAction::triggered, this, [this] { runGuarded([this] { findCommand(); }); });
         help->menu()->insertAction(menus_.find(QStringLiteral("Help > About")), find);
     }
-    attachGenericCommands(menus_, {[this] { rmonMenuState(); }, [this] { dot1xMenuState(); }});
+    attachGenericCommands(menus_, genericCommandHooks());
     menus_.attach(QStringLiteral("GlobalState1"), [this] {
         TDVStateForm form(this, addressText(), largeFonts());
-        lastWindowTitle = form.windowTitle();
+        noteWindowOpened(form.windowTitle());
         form.exec();
     });
     attachFeatureCommands();
@@ -246,7 +257,7 @@ void TMainForm::attachFeatureCommands() {
         if (const FeatureCommand* command = findFeatureCommand(row->target)) {
             menus_.attach(a->objectName(), [this, command] {
                 if (command->title)
-                    lastWindowTitle = QString::fromUtf8(command->title) + addressText();
+                    noteWindowOpened(QString::fromUtf8(command->title) + addressText());
                 runFeatureCommand(*command, featureContext());
             });
         } else {
@@ -302,20 +313,42 @@ QString deviceFolderFromPlatform() {
 }
 
 void TMainForm::formCreate() {
+    discovery_ = std::make_unique<StackDiscovery>(StackDiscovery::Window{
+        .owner = this,
+        .unitList = UnitListView,
+        .portList = PortInfoListView,
+        .stackMode = ST_StackMode,
+        .rmonState = ST_RmonState,
+        .stpVersion = ST_STPVersion,
+        .dot1xStatus = ST_8021xStatus,
+        .statusPanel = statusPanel_,
+        .menus = &menus_,
+        .showStatus = [this](const QString& text) { showStatus(text); },
+        .closeAskedFor = [this] { return closeAskedForDuringDiscovery(); },
+        .closeRequested = [this] { return closeRequested_; },
+    });
     try {
-        firstActivation = true;
-        activated = false;
+        firstActivation_ = true;
+        activated_ = false;
         setWindowTitle(addressText());
-        portButtons.clear();
-        panels.clear();
+        portButtons_.clear();
+        panels_.clear();
         modelNames_ = {"KX-7140", "KX-7140F", "KX-7180",  "KX-5140",
                        "KX-5150", "KX-5180",  "KX-5140E", "KX-7110F"};
         setCurrentPanelHost(this);
         attachFrontPanelCommands();
-        createStatusBindings();
     } catch (const std::exception& e) {
         showStatus(QString::fromLocal8Bit(e.what()));
     }
+}
+
+GenericCommandHooks TMainForm::genericCommandHooks() {
+    return {
+        .rmonMenuState = [this] { rmonMenuState(); },
+        .dot1xMenuState = [this] { dot1xMenuState(); },
+        .context = [this] { return panelContext(); },
+        .windowOpened = [this](const QString& caption) { noteWindowOpened(caption); },
+    };
 }
 
 QStringList TMainForm::takeOpenOption(const QStringList& arguments) {
@@ -414,4 +447,286 @@ void TMainForm::findCommand() {
 void TMainForm::aboutCommand() {
     TAboutForm about(this);
     about.exec();
+}
+
+QString TMainForm::stackModeText() const {
+    return ST_StackMode->text();
+}
+
+FeatureContext TMainForm::featureContext() {
+    FeatureContext context{.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
+    context.stacked = stackModeText() == QLatin1String("enabled");
+    context.stpVersion = ST_STPVersion;
+    context.readStpVersion = [this] { discovery_->readStpVersion(); };
+    context.rmonMenuState = [this] { rmonMenuState(); };
+    context.unitInfoMenuState = [this] { unitInfoMenuState(); };
+    if (!discovering_)
+        discovery_->readUnitsIfEmpty();
+    for (const StackDiscovery::Unit& unit : discovery_->presentUnits())
+        context.units.push_back({.id = unit.id, .model = unit.model});
+    return context;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (isActiveWindow())
+            formActivate();
+    });
+    // A bare X server (no window manager) never activates the window.
+    QTimer::singleShot(kActivationGraceMs, this, &TMainForm::formActivate);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !activated_)
+        QTimer::singleShot(0, this, &TMainForm::formActivate);
+    return QMainWindow::event(event);
+}
+
+void TMainForm::formActivate() {
+    if (activated_ || terminating_)
+        return;
+    unitCount_ = 0;
+    activated_ = true;
+    discover(QStringLiteral("Initializing Panel"));
+    // The command asked for on the command line runs once the stack is known,
+    // from the event loop as a click on its item would.
+    if (openGiven_ && !closeRequested_)
+        QTimer::singleShot(0, this, [this] { openMenuCommand(openPath_); });
+}
+
+void TMainForm::refreshPanelClick() {
+    if (!platform().confirm(this,
+                            QStringLiteral("Refresh panel may take a long time. Are you sure?")))
+        return;
+    firstActivation_ = false;
+    discover(QString());
+}
+
+void TMainForm::discover(const QString& caption) {
+    discovering_ = true;
+    {
+        TWaitingForm waiting(this, [this] { runDiscovery(); });
+        if (!caption.isEmpty())
+            waiting.setWindowTitle(caption);
+        waiting.run();
+    }
+    discovering_ = false;
+    if (closeRequested_) {
+        // The window was asked to close while discovery held its bindings.
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    if (unitCount_ > 4)
+        scrollingLayout();
+}
+
+void TMainForm::scrollingLayout() {
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    move(x(), kScrollTop);
+    const int width = this->width() + kScrollExtra;
+    setFixedSize(width, kScrollHeight);
+    // The scroll box fills the client width, which has grown by the same 20.
+    ScrollBox1->setFixedHeight(kScrollBoxHeight);
+}
+
+bool TMainForm::closeAskedForDuringDiscovery() {
+    // A window manager's close request counts as user input and waited
+    // behind the request under way; the waiting window drops the rest of
+    // the input.
+    QCoreApplication::processEvents();
+    return closeRequested_;
+}
+
+void TMainForm::runDiscovery() {
+    // A close asked for meanwhile ends discovery once the request under way
+    // has ended.
+    discovery_->readStack();
+    if (closeAskedForDuringDiscovery())
+        return;
+    if (!firstActivation_)
+        freeViews();
+    assemble();
+    if (closeAskedForDuringDiscovery())
+        return;
+    wirePortPopup();
+    wirePortSelection();
+    rmonMenuState();
+    if (closeAskedForDuringDiscovery())
+        return;
+    dot1xMenuState();
+    if (closeAskedForDuringDiscovery())
+        return;
+    unitInfoMenuState();
+    // Said last, so that the reads after the walks do not cover it.
+    if (!discovery_->walkLimitMessage().isEmpty())
+        showStatus(discovery_->walkLimitMessage());
+}
+
+void TMainForm::freeViews() {
+    for (QWidget* view : panels_) {
+        if (auto* v = qobject_cast<TPanelView*>(view))
+            v->closeView();
+        delete view;
+    }
+    panels_.clear();
+    portButtons_.clear();
+    popupButton_ = nullptr;
+}
+
+void TMainForm::assemble() {
+    unitCount_ = 0;
+    lastPlaced_ = nullptr;
+    if (!discovery_->stacked()) {
+        buildUnitView({QStringLiteral("1"), QStringLiteral("KX-7180"), "0"});
+        return;
+    }
+    try {
+        for (const StackDiscovery::Unit& unit : discovery_->presentUnits()) {
+            if (closeAskedForDuringDiscovery())
+                break;
+            ++unitCount_;
+            buildUnitView(unit);
+        }
+    } catch (const std::exception& e) {
+        showStatus(QString::fromLocal8Bit(e.what()));
+    }
+    wirePortPopup();
+}
+
+void TMainForm::buildUnitView(const StackDiscovery::Unit& unit) {
+    // Only the eight model names make a view; another model is counted but
+    // not shown.
+    if (std::find(modelNames_.begin(), modelNames_.end(), unit.model) == modelNames_.end())
+        return;
+    TPanelView* view = createPanelView(unit.model, ScrollBox1->widget(), this);
+    if (!view)
+        return;
+    view->unitId = unit.id.trimmed().toInt();
+    view->unitRow = unit.row;
+    view->setupLeds();
+    view->setupPortButtons();
+    if (NvSNMPRequest2Leds* leds = view->ledBinding()) {
+        try {
+            leds->startPolling(kPollPeriod);
+        } catch (const NvException& e) {
+            leds->showStatus(e.message());
+        }
+    }
+    placeView(view);
+}
+
+void TMainForm::placeView(TPanelView* view) {
+    QWidget* content = ScrollBox1->widget();
+    view->setParent(content);
+    const int width = view->width() + 3;
+    int top = 0;
+    int clientWidth = this->width();
+    if (lastPlaced_) {
+        top = lastPlaced_->y() + lastPlaced_->height() + 1;
+        clientWidth = std::max(clientWidth, width);
+    } else {
+        clientWidth = width;
+    }
+    view->move(0, top);
+    lastPlaced_ = view;
+    const int clientHeight = top + view->height() + StatusBar->sizeHint().height() +
+                             static_cast<int>(panels_.size()) + 3;
+    setClientSize(clientWidth, clientHeight);
+    content->setMinimumSize(std::max(content->minimumWidth(), view->width()), top + view->height());
+    if (!discovery_->stacked())
+        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->show();
+    if (this->width() < view->width())
+        setFixedWidth(view->width() + 4);
+    panels_.append(view);
+}
+
+void TMainForm::wirePortPopup() {
+    for (QAbstractButton* b : portButtons_) {
+        if (b->property("kxPopupWired").toBool())
+            continue;
+        b->setProperty("kxPopupWired", true);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this,
+                [this, b](const QPoint& pos) { openPortPopup(b, b->mapToGlobal(pos)); });
+    }
+}
+
+void TMainForm::wirePortSelection() {
+    for (QAbstractButton* b : portButtons_) {
+        if (b->property("kxSelectionWired").toBool())
+            continue;
+        b->setProperty("kxSelectionWired", true);
+        connect(b, &QAbstractButton::clicked, this, [this, b] { portButtonClicked(b); });
+    }
+}
+
+void TMainForm::portButtonClicked(QAbstractButton* button) {
+    // At most one port is selected in the whole stack.
+    for (QAbstractButton* other : portButtons_)
+        if (other != button)
+            other->setChecked(false);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (discovering_) {
+        // Discovery is using the bindings freed below; close once it is over.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    if (discovery_)
+        discovery_->stop();
+    freeViews();
+    // A first activation still queued must not start discovery on a closed window.
+    terminating_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::attachFrontPanelCommands() {
+    for (const char* name : {"RefreshPanel1", "RefreshPanel2"})
+        menus_.attach(QString::fromLatin1(name), [this] { refreshPanelClick(); });
+    menus_.attach(QStringLiteral("PortInformation2"),
+                  [this] { runPortCommand(static_cast<int>(PortCommand::Information)); });
+    menus_.attach(QStringLiteral("PortConfiguration1"),
+                  [this] { runPortCommand(static_cast<int>(PortCommand::Configuration)); });
+}
+
+void TMainForm::openPortPopup(QAbstractButton* button, const QPoint& globalPos) {
+    popupButton_ = button;
+    PortInfoPopupMenu->popup(globalPos);
+}
+
+void TMainForm::portInformationClick() {
+    runPortCommand(static_cast<int>(PortCommand::Information));
+}
+
+void TMainForm::portConfigurationClick() {
+    runPortCommand(static_cast<int>(PortCommand::Configuration));
+}
+
+void TMainForm::runPortCommand(int command) {
+    QAbstractButton* button = popupButton_;
+    if (!button)
+        return;
+    const auto which = static_cast<PortCommand>(command);
+    // The port stays marked while its window is open.
+    for (QAbstractButton* b : portButtons_)
+        b->setChecked(false);
+    button->setChecked(true);
+    noteWindowOpened(portCommandTitle(which));
+    const QString hint = button->toolTip();
+    GenericRunOptions options;
+    options.instance = hint.toStdString();
+    // Empty for a medium that is neither copper nor fiber: the designed caption.
+    options.designedCaption = portWindowCaption(which, addressText(), hint);
+    try {
+        runCatalogueCommand(portCommand(which), genericCommandHooks(), options);
+    } catch (const NvException& e) {
+        showStatus(QString::fromLocal8Bit(e.what()));
+    }
 }

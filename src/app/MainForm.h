@@ -2,7 +2,9 @@
 // and the status bar whose first panel receives every message of the window.
 #pragma once
 
+#include "app/GenericCommands.h"
 #include "app/MenuCatalogue.h"
+#include "app/StackDiscovery.h"
 #include "core/NvCommandLine.h"
 #include "gui/features/common/FeatureForm.h"
 #include "gui/frontpanel/TPanelView.h"
@@ -24,7 +26,6 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QTreeWidget;
-class NvSNMPRequest2Edits;
 
 struct ScreenScaling {
     bool largeFonts;
@@ -86,14 +87,18 @@ public:
     MenuCatalogue& menus() { return menus_; }
     QMenuBar* MainMenu1() const { return menuBar(); }
 
-    // Set by commands to the caption of the window they open.
-    QString lastWindowTitle;
+    // The caption of the window the last command opened.
+    const QString& lastWindowTitle() const { return lastWindowTitle_; }
+    // Commands say so when they open a window.
+    void noteWindowOpened(const QString& caption) { lastWindowTitle_ = caption; }
     // A command's caption: its title literal (ending in ": ") followed by
     // the address text; also becomes the last window title.
     QString windowCaption(const QString& titleLiteral) {
-        lastWindowTitle = titleLiteral + addressText();
-        return lastWindowTitle;
+        noteWindowOpened(titleLiteral + addressText());
+        return lastWindowTitle_;
     }
+    // What the generic commands take from and tell this window.
+    GenericCommandHooks genericCommandHooks();
     // A dedicated window's command: the window owned by the application,
     // captioned, shown modally and freed before the command returns.
     template <class Form, class... Args>
@@ -106,16 +111,21 @@ public:
 
     // Matched against each unit's module name, in this order.
     const std::array<QString, 8>& modelNames() const { return modelNames_; }
-    QList<QAbstractButton*> portButtons;
-    QList<QWidget*> panels;
-    bool firstActivation = false;
-    bool activated = false;
+    // The units' front-panel views, in the stack's order, and their port buttons.
+    const QList<QWidget*>& panels() const { return panels_; }
+    const QList<QAbstractButton*>& portButtons() const { return portButtons_; }
+    // Until discovery first ran; Refresh Panel then frees the views first.
+    bool firstActivation() const { return firstActivation_; }
+    // Once the first activation started discovery.
+    bool activated() const { return activated_; }
+    // Lets the next activation run discovery again.
+    void allowActivation() { activated_ = false; }
 
     // The designed window has a fixed client area below the menu bar.
     void setClientSize(int width, int height);
 
     // Stack discovery (first activation and "Refresh Panel").
-    int unitCount = 0;
+    int unitCount() const { return unitCount_; }
     void formActivate();
     // The menu path given with "--open" (empty without one).
     const QString& openPath() const { return openPath_; }
@@ -124,12 +134,10 @@ public:
     // says so in the status bar. True when the command ran.
     bool openMenuCommand(const QString& path);
     void refreshPanelClick();
-    // Discovery steps C1 to C8, run inside the waiting window.
-    void runDiscovery();
-    // Steps C6 to C8 alone, also after the commands that change the states.
-    void rmonMenuState();
-    void dot1xMenuState();
-    void unitInfoMenuState();
+    // The menu states alone, also after the commands that change the states.
+    void rmonMenuState() { discovery_->rmonMenuState(); }
+    void dot1xMenuState() { discovery_->dot1xMenuState(); }
+    void unitInfoMenuState() { discovery_->unitInfoMenuState(); }
     // The port button the pop-up menu was last opened on.
     QAbstractButton* popupButton() const { return popupButton_; }
     void openPortPopup(QAbstractButton* button, const QPoint& globalPos);
@@ -139,7 +147,7 @@ public:
     // What the front-panel views ask of their window.
     QString stackModeText() const override;
     QLabel* statusPanel() const override { return statusPanel_; }
-    QList<QAbstractButton*>& portButtonList() override { return portButtons; }
+    QList<QAbstractButton*>& portButtonList() override { return portButtons_; }
 
     // Menu commands of the shell.
     void launchModule(const QString& viewSwitch, int version2Flag = 0);
@@ -159,24 +167,18 @@ private:
     void attachShellCommands();
     void attachFeatureCommands();
     void formCreate();
-    void createStatusBindings();
     // Runs discovery inside the waiting window (an empty caption keeps its own).
     void discover(const QString& caption);
-    void prepareDiscovery();
+    // Discovery's steps, run inside the waiting window.
+    void runDiscovery();
     void freeViews();
     void assemble();
-    // `unitRow`: the instance of the unit's row in the unit table.
-    void buildUnitView(const QString& model, const QString& unitId, const std::string& unitRow);
-    // Waits for a walk of discovery; stops it at a close request, and past
-    // maxRows rows (keeping maxRows and saying so).
-    void waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QString& table);
+    void buildUnitView(const StackDiscovery::Unit& unit);
     // True once the window was asked to close while discovery runs.
     bool closeAskedForDuringDiscovery();
     void placeView(TPanelView* view);
     void wirePortPopup();
     void wirePortSelection();
-    void readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
-                       const std::vector<const char*>& items, bool hide);
     void scrollingLayout();
     void portButtonClicked(QAbstractButton* button);
     void attachFrontPanelCommands();
@@ -188,11 +190,13 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::unique_ptr<NvSNMPRequest2Edits> unitBinding_, portBinding_, stackBinding_;
-    std::unique_ptr<NvSNMPRequest2Edits> rmonBinding_, stpBinding_, authBinding_;
-    // Per row of UnitListView, the instance the unit table's walk read it at.
-    std::vector<std::string> unitRows_;
-    QString walkLimitMessage_;
+    std::unique_ptr<StackDiscovery> discovery_;
+    QList<QAbstractButton*> portButtons_;
+    QList<QWidget*> panels_;
+    QString lastWindowTitle_;
+    int unitCount_ = 0;
+    bool firstActivation_ = false;
+    bool activated_ = false;
     TPanelView* lastPlaced_ = nullptr;
     QAbstractButton* popupButton_ = nullptr;
 

@@ -1,38 +1,23 @@
-// Stack discovery and front-panel assembly of the main window: which units
-// the stack has, one view per present unit stacked in ScrollBox1, and the
-// menu items that depend on the device's RMON, 802.1X and stack states.
-#include "app/MainForm.h"
+#include "app/StackDiscovery.h"
 
-#include "app/WaitingForm.h"
+#include "app/MenuCatalogue.h"
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
-#include "gui/frontpanel/PanelViews.h"
-#include "gui/platform/Platform.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QMenu>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStatusBar>
-#include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kPollPeriod = 300;
-constexpr int kScrollTop = 20, kScrollHeight = 500, kScrollBoxHeight = 430, kScrollExtra = 20;
 // Discovery's walks stop beyond what a stack can hold: units, and per unit
 // 64 interface indexes with two media each.
 constexpr int kMaxUnitRows = 64;
 constexpr int kPortRowsPerUnit = 64 * 2;
-// Without a window manager no activation comes; discovery then starts this
-// long after the first show.
-constexpr int kActivationGraceMs = 500;
 
 const NvSNMPVarDesc kUnitTable[] = {
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1", "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
@@ -161,169 +146,23 @@ void waitWhileBusy(const NvSNMPRequest2Controls& binding) {
 
 } // namespace
 
-QString TMainForm::stackModeText() const {
-    return ST_StackMode->text();
-}
-
-FeatureContext TMainForm::featureContext() {
-    FeatureContext context{.addressText = addressText(), .largeFonts = largeFonts_, .owner = this};
-    context.stacked = stackModeText() == QLatin1String("enabled");
-    context.stpVersion = ST_STPVersion;
-    context.readStpVersion = [this] {
-        if (!stpBinding_)
-            return;
-        try {
-            stpBinding_->get();
-        } catch (const std::exception& e) {
-            showStatus(QString::fromLocal8Bit(e.what()));
-        }
-    };
-    context.rmonMenuState = [this] { rmonMenuState(); };
-    context.unitInfoMenuState = [this] { unitInfoMenuState(); };
-    if (UnitListView->topLevelItemCount() == 0 && unitBinding_ && !discovering_) {
-        try {
-            unitBinding_->get();
-            waitWhileBusy(*unitBinding_);
-        } catch (const std::exception&) {
-            // The windows then show no unit's ports; the status bar said why.
-        }
-    }
-    for (int row = 0; row < UnitListView->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = UnitListView->topLevelItem(row);
-        const QString model = item->text(7);
-        if (model != QLatin1String("NOT_EXIST"))
-            context.units.push_back({.id = item->text(0), .model = model});
-    }
-    return context;
-}
-
-void TMainForm::createStatusBindings() {
+StackDiscovery::StackDiscovery(Window window) : window_(std::move(window)) {
     try {
-        rmonBinding_ =
-            makeBinding(this, kRmonState, SVT_SV, ST_RmonState, nullptr, statusPanel_, false);
-        stpBinding_ =
-            makeBinding(this, kStpVersion, SVT_SV, ST_STPVersion, nullptr, statusPanel_, false);
-        authBinding_ =
-            makeBinding(this, kAuthControl, SVT_SV, ST_8021xStatus, nullptr, statusPanel_, false);
+        rmonBinding_ = makeBinding(window_.owner, kRmonState, SVT_SV, window_.rmonState, nullptr,
+                                   window_.statusPanel, false);
+        stpBinding_ = makeBinding(window_.owner, kStpVersion, SVT_SV, window_.stpVersion, nullptr,
+                                  window_.statusPanel, false);
+        authBinding_ = makeBinding(window_.owner, kAuthControl, SVT_SV, window_.dot1xStatus,
+                                   nullptr, window_.statusPanel, false);
     } catch (const std::exception& e) {
-        showStatus(QString::fromLocal8Bit(e.what()));
+        window_.showStatus(QString::fromLocal8Bit(e.what()));
     }
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    QTimer::singleShot(0, this, [this] {
-        if (isActiveWindow())
-            formActivate();
-    });
-    // A bare X server (no window manager) never activates the window.
-    QTimer::singleShot(kActivationGraceMs, this, &TMainForm::formActivate);
-}
+StackDiscovery::~StackDiscovery() = default;
 
-bool TMainForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !activated)
-        QTimer::singleShot(0, this, &TMainForm::formActivate);
-    return QMainWindow::event(event);
-}
-
-void TMainForm::formActivate() {
-    if (activated || terminating_)
-        return;
-    unitCount = 0;
-    activated = true;
-    discover(QStringLiteral("Initializing Panel"));
-    // The command asked for on the command line runs once the stack is known,
-    // from the event loop as a click on its item would.
-    if (openGiven_ && !closeRequested_)
-        QTimer::singleShot(0, this, [this] { openMenuCommand(openPath_); });
-}
-
-void TMainForm::refreshPanelClick() {
-    if (!platform().confirm(this,
-                            QStringLiteral("Refresh panel may take a long time. Are you sure?")))
-        return;
-    firstActivation = false;
-    discover(QString());
-}
-
-void TMainForm::discover(const QString& caption) {
-    discovering_ = true;
-    {
-        TWaitingForm waiting(this, [this] { runDiscovery(); });
-        if (!caption.isEmpty())
-            waiting.setWindowTitle(caption);
-        waiting.run();
-    }
-    discovering_ = false;
-    if (closeRequested_) {
-        // The window was asked to close while discovery held its bindings.
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return;
-    }
-    if (unitCount > 4)
-        scrollingLayout();
-}
-
-void TMainForm::scrollingLayout() {
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    move(x(), kScrollTop);
-    const int width = this->width() + kScrollExtra;
-    setFixedSize(width, kScrollHeight);
-    // The scroll box fills the client width, which has grown by the same 20.
-    ScrollBox1->setFixedHeight(kScrollBoxHeight);
-}
-
-bool TMainForm::closeAskedForDuringDiscovery() {
-    // A window manager's close request counts as user input and waited
-    // behind the request under way; the waiting window drops the rest of
-    // the input.
-    QCoreApplication::processEvents();
-    return closeRequested_;
-}
-
-void TMainForm::runDiscovery() {
+void StackDiscovery::readStack() {
     walkLimitMessage_.clear();
-    // A close asked for meanwhile ends discovery once the request under way
-    // has ended.
-    prepareDiscovery();
-    if (closeAskedForDuringDiscovery())
-        return;
-    if (!firstActivation)
-        freeViews();
-    assemble();
-    if (closeAskedForDuringDiscovery())
-        return;
-    wirePortPopup();
-    wirePortSelection();
-    rmonMenuState();
-    if (closeAskedForDuringDiscovery())
-        return;
-    dot1xMenuState();
-    if (closeAskedForDuringDiscovery())
-        return;
-    unitInfoMenuState();
-    // Said last, so that the reads after the walks do not cover it.
-    if (!walkLimitMessage_.isEmpty())
-        showStatus(walkLimitMessage_);
-}
-
-void TMainForm::rmonMenuState() {
-    readMenuState(rmonBinding_.get(), ST_RmonState, {"Statistics1", "History1", "AlarmEvent1"},
-                  false);
-}
-
-void TMainForm::unitInfoMenuState() {
-    readMenuState(stackBinding_.get(), ST_StackMode, {"Unitinformation1"}, true);
-}
-
-void TMainForm::dot1xMenuState() {
-    readMenuState(authBinding_.get(), ST_8021xStatus, {"Auth1"}, false);
-}
-
-void TMainForm::prepareDiscovery() {
     auto create = [this](std::unique_ptr<NvSNMPRequest2Edits>& binding, const char* failure,
                          auto make) {
         if (binding)
@@ -331,57 +170,60 @@ void TMainForm::prepareDiscovery() {
         try {
             binding = make();
         } catch (const std::exception&) {
-            showStatus(QString::fromLatin1(failure));
+            window_.showStatus(QString::fromLatin1(failure));
         }
     };
     create(unitBinding_, "Initial  Unit Information Failed", [this] {
-        return makeBinding(this, kUnitTable, MVT_FMV, nullptr, UnitListView, statusPanel_, true,
-                           &unitRows_);
+        return makeBinding(window_.owner, kUnitTable, MVT_FMV, nullptr, window_.unitList,
+                           window_.statusPanel, true, &unitRows_);
     });
     create(portBinding_, "Initial Port Information Failed", [this] {
-        return makeBinding(this, kPortInfoTable, MVT_FMV, nullptr, PortInfoListView, statusPanel_,
-                           true);
+        return makeBinding(window_.owner, kPortInfoTable, MVT_FMV, nullptr, window_.portList,
+                           window_.statusPanel, true);
     });
     create(stackBinding_, "Initial Stack Information Failed", [this] {
-        return makeBinding(this, kStackMode, SVT_SV, ST_StackMode, nullptr, statusPanel_, false);
+        return makeBinding(window_.owner, kStackMode, SVT_SV, window_.stackMode, nullptr,
+                           window_.statusPanel, false);
     });
     try {
         if (unitBinding_) {
             unitBinding_->get();
             waitForWalk(*unitBinding_, kMaxUnitRows, QStringLiteral("Unit table"));
         }
-        if (closeAskedForDuringDiscovery())
+        if (window_.closeAskedFor())
             return;
         if (portBinding_) {
-            const int units = std::max<int>(1, UnitListView->topLevelItemCount());
+            const int units = std::max<int>(1, window_.unitList->topLevelItemCount());
             portBinding_->get();
             waitForWalk(*portBinding_, units * kPortRowsPerUnit,
                         QStringLiteral("Port information table"));
         }
-        if (closeAskedForDuringDiscovery())
+        if (window_.closeAskedFor())
             return;
         if (stackBinding_)
             stackBinding_->get();
     } catch (const std::exception&) {
-        showStatus(QStringLiteral("Get Unit Information Failed"));
+        window_.showStatus(QStringLiteral("Get Unit Information Failed"));
     }
 }
 
-void TMainForm::waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QString& table) {
+void StackDiscovery::waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QString& table) {
     while (binding.busy) {
         const int rows = binding.rowCount;
         if (!eventProcessor.waitUntil(
-                [&] { return !binding.busy || binding.rowCount != rows || closeRequested_; },
+                [&] {
+                    return !binding.busy || binding.rowCount != rows || window_.closeRequested();
+                },
                 stepBoundMs(binding.request)))
             break;
-        if (binding.busy && (binding.rowCount >= maxRows || closeAskedForDuringDiscovery())) {
+        if (binding.busy && (binding.rowCount >= maxRows || window_.closeAskedFor())) {
             // The walk ends with the answer under way.
             binding.request.alive = false;
             waitWhileBusy(binding);
             binding.request.alive = true;
         }
     }
-    if (binding.rowCount <= maxRows || closeRequested_)
+    if (binding.rowCount <= maxRows || window_.closeRequested())
         return;
     // An agent whose table does not end: keep what a stack can have.
     if (QTreeWidget* view = binding.listView())
@@ -392,128 +234,68 @@ void TMainForm::waitForWalk(NvSNMPRequest2Edits& binding, int maxRows, const QSt
     walkLimitMessage_ = QStringLiteral("%1 has more than %2 rows; discovery read the first %2")
                             .arg(table)
                             .arg(maxRows);
-    showStatus(walkLimitMessage_);
+    window_.showStatus(walkLimitMessage_);
 }
 
-void TMainForm::freeViews() {
-    for (QWidget* view : panels) {
-        if (auto* v = qobject_cast<TPanelView*>(view))
-            v->closeView();
-        delete view;
-    }
-    panels.clear();
-    portButtons.clear();
-    popupButton_ = nullptr;
-}
-
-void TMainForm::assemble() {
-    unitCount = 0;
-    lastPlaced_ = nullptr;
-    if (stackModeText() != QLatin1String("enabled")) {
-        buildUnitView(QStringLiteral("KX-7180"), QStringLiteral("1"), "0");
+void StackDiscovery::readUnitsIfEmpty() {
+    if (window_.unitList->topLevelItemCount() != 0 || !unitBinding_)
         return;
-    }
     try {
-        for (int row = 0;
-             row < UnitListView->topLevelItemCount() && !closeAskedForDuringDiscovery(); ++row) {
-            const QTreeWidgetItem* item = UnitListView->topLevelItem(row);
-            const QString model = item->text(7);
-            if (model == QLatin1String("NOT_EXIST"))
-                continue;
-            ++unitCount;
-            const auto at = static_cast<size_t>(row);
-            buildUnitView(model, item->text(0), at < unitRows_.size() ? unitRows_[at] : "");
-        }
+        unitBinding_->get();
+        waitWhileBusy(*unitBinding_);
+    } catch (const std::exception&) {
+        // The windows then show no unit's ports; the status bar said why.
+    }
+}
+
+bool StackDiscovery::stacked() const {
+    return window_.stackMode->text() == QLatin1String("enabled");
+}
+
+std::vector<StackDiscovery::Unit> StackDiscovery::presentUnits() const {
+    std::vector<Unit> units;
+    for (int row = 0; row < window_.unitList->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = window_.unitList->topLevelItem(row);
+        const QString model = item->text(7);
+        if (model == QLatin1String("NOT_EXIST"))
+            continue;
+        const auto at = static_cast<size_t>(row);
+        units.push_back({item->text(0), model, at < unitRows_.size() ? unitRows_[at] : ""});
+    }
+    return units;
+}
+
+void StackDiscovery::rmonMenuState() {
+    readMenuState(rmonBinding_.get(), window_.rmonState, {"Statistics1", "History1", "AlarmEvent1"},
+                  false);
+}
+
+void StackDiscovery::unitInfoMenuState() {
+    readMenuState(stackBinding_.get(), window_.stackMode, {"Unitinformation1"}, true);
+}
+
+void StackDiscovery::dot1xMenuState() {
+    readMenuState(authBinding_.get(), window_.dot1xStatus, {"Auth1"}, false);
+}
+
+void StackDiscovery::readStpVersion() {
+    if (!stpBinding_)
+        return;
+    try {
+        stpBinding_->get();
     } catch (const std::exception& e) {
-        showStatus(QString::fromLocal8Bit(e.what()));
-    }
-    wirePortPopup();
-}
-
-void TMainForm::buildUnitView(const QString& model, const QString& unitId,
-                              const std::string& unitRow) {
-    // Only the eight model names make a view; another model is counted but
-    // not shown.
-    if (std::find(modelNames_.begin(), modelNames_.end(), model) == modelNames_.end())
-        return;
-    TPanelView* view = createPanelView(model, ScrollBox1->widget(), this);
-    if (!view)
-        return;
-    view->unitId = unitId.trimmed().toInt();
-    view->unitRow = unitRow;
-    view->setupLeds();
-    view->setupPortButtons();
-    if (NvSNMPRequest2Leds* leds = view->ledBinding()) {
-        try {
-            leds->startPolling(kPollPeriod);
-        } catch (const NvException& e) {
-            leds->showStatus(e.message());
-        }
-    }
-    placeView(view);
-}
-
-void TMainForm::placeView(TPanelView* view) {
-    QWidget* content = ScrollBox1->widget();
-    view->setParent(content);
-    const int width = view->width() + 3;
-    int top = 0;
-    int clientWidth = this->width();
-    if (lastPlaced_) {
-        top = lastPlaced_->y() + lastPlaced_->height() + 1;
-        clientWidth = std::max(clientWidth, width);
-    } else {
-        clientWidth = width;
-    }
-    view->move(0, top);
-    lastPlaced_ = view;
-    const int clientHeight =
-        top + view->height() + StatusBar->sizeHint().height() + static_cast<int>(panels.size()) + 3;
-    setClientSize(clientWidth, clientHeight);
-    content->setMinimumSize(std::max(content->minimumWidth(), view->width()), top + view->height());
-    if (stackModeText() != QLatin1String("enabled"))
-        ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->show();
-    if (this->width() < view->width())
-        setFixedWidth(view->width() + 4);
-    panels.append(view);
-}
-
-void TMainForm::wirePortPopup() {
-    for (QAbstractButton* b : portButtons) {
-        if (b->property("kxPopupWired").toBool())
-            continue;
-        b->setProperty("kxPopupWired", true);
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(b, &QWidget::customContextMenuRequested, this,
-                [this, b](const QPoint& pos) { openPortPopup(b, b->mapToGlobal(pos)); });
+        window_.showStatus(QString::fromLocal8Bit(e.what()));
     }
 }
 
-void TMainForm::wirePortSelection() {
-    for (QAbstractButton* b : portButtons) {
-        if (b->property("kxSelectionWired").toBool())
-            continue;
-        b->setProperty("kxSelectionWired", true);
-        connect(b, &QAbstractButton::clicked, this, [this, b] { portButtonClicked(b); });
-    }
-}
-
-void TMainForm::portButtonClicked(QAbstractButton* button) {
-    // At most one port is selected in the whole stack.
-    for (QAbstractButton* other : portButtons)
-        if (other != button)
-            other->setChecked(false);
-}
-
-void TMainForm::readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
-                              const std::vector<const char*>& items, bool hide) {
+void StackDiscovery::readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
+                                   const std::vector<const char*>& items, bool hide) {
     if (!binding)
         return;
     try {
         binding->get();
     } catch (const std::exception& e) {
-        showStatus(QString::fromLocal8Bit(e.what()));
+        window_.showStatus(QString::fromLocal8Bit(e.what()));
         return;
     }
     const QString state = label->text();
@@ -521,7 +303,7 @@ void TMainForm::readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
         return;
     const bool on = state == QLatin1String("enabled");
     for (const char* name : items)
-        if (QAction* a = menus_.find(QString::fromLatin1(name))) {
+        if (QAction* a = window_.menus->find(QString::fromLatin1(name))) {
             if (hide)
                 a->setVisible(on);
             else
@@ -529,23 +311,13 @@ void TMainForm::readMenuState(NvSNMPRequest2Edits* binding, QLabel* label,
         }
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
-    if (discovering_) {
-        // Discovery is using the bindings freed below; close once it is over.
-        closeRequested_ = true;
-        event->ignore();
-        return;
-    }
+void StackDiscovery::stop() {
     for (NvSNMPRequest2Edits* b : {unitBinding_.get(), portBinding_.get()}) {
         if (!b)
             continue;
         b->request.alive = false;
         waitWhileBusy(*b);
     }
-    freeViews();
     unitBinding_.reset();
     portBinding_.reset();
-    // A first activation still queued must not start discovery on a closed window.
-    terminating_ = true;
-    QMainWindow::closeEvent(event);
 }

@@ -139,5 +139,5 @@ TEST_F(DVStateFormTest, OpenedByItsHiddenMenuCommand) {
     });
     command->trigger();
     EXPECT_EQ(seen, "Double VLAN Configuration: 127.0.0.1");
-    EXPECT_EQ(main.lastWindowTitle, seen);
+    EXPECT_EQ(main.lastWindowTitle(), seen);
 }

@@ -59,7 +59,7 @@ protected:
                 ADD_FAILURE() << "not a table window";
             form->close();
         });
-        runCatalogueCommand(*entry, {}, {});
+        runCatalogueCommand(*entry, main_->genericCommandHooks(), {});
         EXPECT_TRUE(driven);
     }
 

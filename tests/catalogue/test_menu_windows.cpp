@@ -57,7 +57,12 @@ protected:
         });
         GenericRunOptions options;
         options.instance = "1.1"; // the pop-up's lists: unit 1, port 1, copper
-        runCatalogueCommand(e, hooks, options);
+        // The session's context and captions from the main window, as its menus run them.
+        GenericCommandHooks withWindow = hooks;
+        const GenericCommandHooks window = main_->genericCommandHooks();
+        withWindow.context = window.context;
+        withWindow.windowOpened = window.windowOpened;
+        runCatalogueCommand(e, withWindow, options);
         EXPECT_TRUE(driven);
     }
 
@@ -175,25 +180,27 @@ TEST_F(MenuWindows, CommandsWithoutTitleShowTheirMenuCaption) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        main_->lastWindowTitle = "before";
+        main_->noteWindowOpened("before");
         QString caption;
         run(entry(c.path), [&](TConfigForm& form) { caption = form.windowTitle(); });
         EXPECT_EQ(caption, QString(c.caption));
-        EXPECT_EQ(main_->lastWindowTitle, "before");
+        EXPECT_EQ(main_->lastWindowTitle(), "before");
     }
     // With a title literal: the title, the address text, the last window title.
     QString caption;
     run(entry("Single IP > Neighbor Switch"),
         [&](TConfigForm& form) { caption = form.windowTitle(); });
     EXPECT_EQ(caption, "Neighbor Switch: 127.0.0.1");
-    EXPECT_EQ(main_->lastWindowTitle, caption);
+    EXPECT_EQ(main_->lastWindowTitle(), caption);
 }
 
 // Closing "RMON Control" and "802.1X" > "Configuration" reads the menu
 // states again: the items follow the device's setting.
 TEST_F(MenuWindows, MenuStatesFollowAfterClosing) {
     TMainForm& m = *main_;
-    const GenericCommandHooks hooks = {[&] { m.rmonMenuState(); }, [&] { m.dot1xMenuState(); }};
+    GenericCommandHooks hooks;
+    hooks.rmonMenuState = [&] { m.rmonMenuState(); };
+    hooks.dot1xMenuState = [&] { m.dot1xMenuState(); };
     QAction* statistics = m.menus().find("Statistics1");
     QAction* history = m.menus().find("History1");
     QAction* auth = m.menus().find("Auth1");

@@ -101,7 +101,7 @@ protected:
 
     std::vector<TPanelView*> views() const {
         std::vector<TPanelView*> out;
-        for (QWidget* w : form_->panels)
+        for (QWidget* w : form_->panels())
             out.push_back(qobject_cast<TPanelView*>(w));
         return out;
     }
@@ -157,9 +157,9 @@ TEST_F(FrontPanelTest, StandAloneDeviceGetsOneKX7180View) {
     ASSERT_EQ(views().size(), 1u);
     TPanelView* v = views()[0];
     EXPECT_EQ(v->objectName(), "TPanelKX7180Form");
-    EXPECT_EQ(form.unitCount, 0);
+    EXPECT_EQ(form.unitCount(), 0);
     EXPECT_EQ(v->y(), 0);
-    EXPECT_EQ(form.portButtons.size(), 52);
+    EXPECT_EQ(form.portButtons().size(), 52);
     EXPECT_EQ(hint(v, 1), "1.1");
     EXPECT_EQ(hint(v, 48), "48.1");
     EXPECT_EQ(hint(v, 49), "45.2");
@@ -197,7 +197,7 @@ TEST_F(FrontPanelTest, MixedStackShowsPresentUnitsInTableOrder) {
     EXPECT_EQ(names, (std::vector<QString>{"TPanelKX7180Form/1", "TPanelKX7140Form/2",
                                            "TPanelKX5140EForm/3", "TPanelKX7110FForm/5"}));
     // The empty slot is skipped, the unknown model counted but not shown.
-    EXPECT_EQ(form.unitCount, 5);
+    EXPECT_EQ(form.unitCount(), 5);
     int top = 0;
     for (TPanelView* v : views()) {
         EXPECT_EQ(v->y(), top);
@@ -305,7 +305,7 @@ TEST_F(FrontPanelTest, EndlessUnitTableStopsAtTheBound) {
     EXPECT_EQ(form.statusText(), "Unit table has more than 64 rows; discovery read the first 64");
     // The rows past the stack repeat its last unit, a model without a view.
     EXPECT_EQ(views().size(), 4u);
-    EXPECT_EQ(form.unitCount, 63);
+    EXPECT_EQ(form.unitCount(), 63);
     EXPECT_EQ(form.stackModeText(), "enabled");
 }
 
@@ -313,7 +313,7 @@ TEST_F(FrontPanelTest, FiveOrMoreUnitsSwitchToScrollingLayout) {
     kxtest::KxSimAgent sim({"stack-12", {}, {}});
     TMainForm& form = discover(sim.port());
     ASSERT_EQ(views().size(), 12u);
-    EXPECT_EQ(form.unitCount, 12);
+    EXPECT_EQ(form.unitCount(), 12);
     EXPECT_EQ(form.y(), 20);
     EXPECT_EQ(form.height(), 500);
     form.show();
@@ -330,7 +330,7 @@ TEST_F(FrontPanelTest, FiveOrMoreUnitsSwitchToScrollingLayout) {
     EXPECT_EQ(unit3->comboFlags, (std::array<bool, 4>{false, false, true, false}));
     EXPECT_TRUE(hostsLed(unit3, "Combo3Panel"));
     EXPECT_EQ(views()[10]->objectName(), "TPanelKX5180Form");
-    EXPECT_EQ(form.portButtons.size(), 10 * 52 + 52 + 28);
+    EXPECT_EQ(form.portButtons().size(), 10 * 52 + 52 + 28);
 }
 
 TEST_F(FrontPanelTest, UnreachableAgentStillGivesOneViewWithDarkLeds) {
@@ -411,19 +411,19 @@ TEST_F(FrontPanelTest, CloseDuringDiscoveryEndsItAfterTheRunningRequest) {
     ASSERT_TRUE(sinceClose.isValid());
     EXPECT_FALSE(form_->isVisible());
     EXPECT_LT(sinceClose.elapsed(), 1500) << "discovery went on after the close";
-    EXPECT_TRUE(form_->panels.isEmpty());
+    EXPECT_TRUE(form_->panels().isEmpty());
 }
 
 TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     kxtest::KxSimAgent sim({"stack-mixed", {}, {}});
     TMainForm& form = discover(sim.port());
-    const QList<QWidget*> before = form.panels;
+    const QList<QWidget*> before = form.panels();
 
     platform_.confirmAnswers = {false};
     form.menus().find("RefreshPanel2")->trigger();
     EXPECT_EQ(platform_.confirmations,
               QStringList{"Refresh panel may take a long time. Are you sure?"});
-    EXPECT_EQ(form.panels, before) << "Cancel changes nothing";
+    EXPECT_EQ(form.panels(), before) << "Cancel changes nothing";
 
     platform_.confirmAnswers = {true};
     QString caption;
@@ -454,7 +454,7 @@ TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     EXPECT_TRUE(waitingStayed);
     EXPECT_FALSE(portPressed);
     ASSERT_EQ(views().size(), 4u);
-    EXPECT_EQ(form.portButtons.size(), 52 + 28 + 28 + 16);
+    EXPECT_EQ(form.portButtons().size(), 52 + 28 + 28 + 16);
 
     auto button = [&](int view, int n) {
         return views()[static_cast<size_t>(view)]->findChild<QToolButton*>(
@@ -465,7 +465,7 @@ TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {
     button(3, 5)->click();
     EXPECT_TRUE(button(3, 5)->isChecked());
     int pressed = 0;
-    for (QAbstractButton* b : form.portButtons)
+    for (QAbstractButton* b : form.portButtons())
         pressed += b->isChecked() ? 1 : 0;
     EXPECT_EQ(pressed, 1);
     // More than four units: each refresh widens the window again.
@@ -492,12 +492,12 @@ TEST_F(FrontPanelTest, CloseDuringDiscoveryClosesAfterIt) {
     while (form_->isVisible() && t.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_TRUE(form_->panels.isEmpty());
-    EXPECT_TRUE(form_->portButtons.isEmpty());
+    EXPECT_TRUE(form_->panels().isEmpty());
+    EXPECT_TRUE(form_->portButtons().isEmpty());
     // A later activation does not start discovery on the closed window.
-    form_->activated = false;
+    form_->allowActivation();
     form_->formActivate();
-    EXPECT_TRUE(form_->panels.isEmpty());
+    EXPECT_TRUE(form_->panels().isEmpty());
 }
 
 TEST_F(FrontPanelTest, PortPopupOpensTheRowOfTheButtonsPort) {
@@ -540,7 +540,7 @@ TEST_F(FrontPanelTest, PortPopupOpensTheRowOfTheButtonsPort) {
 
     Seen info = run("PortInformation2");
     EXPECT_EQ(info.caption, "Port Information Table : 127.0.0.1 / Port 85");
-    EXPECT_EQ(form.lastWindowTitle, "Port Information Table");
+    EXPECT_EQ(form.lastWindowTitle(), "Port Information Table");
     EXPECT_EQ(info.oids, (std::vector<std::string>{"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.3.85.2",
                                                    "1.3.6.1.4.1.99321.11.70.5.2.3.1.1.4.85.2",
                                                    "1.3.6.1.4.1.99321.11.70.5.2.3.1.1.5.85.2",

@@ -433,7 +433,7 @@ TEST_F(GenericWindows, CommandsRunFromTheMenu) {
         });
         action->trigger();
         EXPECT_EQ(caption, c.caption);
-        EXPECT_EQ(main.lastWindowTitle, c.caption);
+        EXPECT_EQ(main.lastWindowTitle(), c.caption);
         EXPECT_TRUE(memo.contains("(NvSNMP++) Ok!"))
             << c.path << ": " << memo.toStdString() << " caption " << caption.toStdString();
         EXPECT_TRUE(centred) << c.path;

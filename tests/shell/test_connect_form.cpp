@@ -72,7 +72,7 @@ protected:
                 return;
             }
             TMainForm* main = mainForm();
-            if (main && !mainSeen && main->activated && !modal &&
+            if (main && !mainSeen && main->activated() && !modal &&
                 main->UnitListView->topLevelItemCount() > 0) {
                 mainSeen = true;
                 if (inMain)

@@ -38,7 +38,7 @@ TEST_F(FindCommand, CtrlKFindsAnEnabledCommandAndEnterRunsIt) {
     TMainForm form({"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/v1"});
     form.show();
     // First activation reads the stack inside its waiting window.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.activated(); }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 20000));
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -79,7 +79,7 @@ TEST_F(FindCommand, CtrlKFindsAnEnabledCommandAndEnterRunsIt) {
     EXPECT_FALSE(all.contains("SNMP V3 > SNMP Engine")); // its menu is off outside SNMPv3
     EXPECT_EQ(found, QStringList{generic});
     EXPECT_FALSE(opened.isEmpty()) << "the generic window did not open";
-    EXPECT_EQ(opened, form.lastWindowTitle);
+    EXPECT_EQ(opened, form.lastWindowTitle());
     EXPECT_EQ(form.findChild<TFindCommandForm*>(), nullptr); // gone before the command ran
 
     // The Help menu holds it too.

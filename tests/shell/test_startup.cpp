@@ -83,10 +83,10 @@ TEST_F(Startup, DesignAndState) {
     EXPECT_EQ(form.modelNames(),
               (std::array<QString, 8>{"KX-7140", "KX-7140F", "KX-7180", "KX-5140", "KX-5150",
                                       "KX-5180", "KX-5140E", "KX-7110F"}));
-    EXPECT_TRUE(form.firstActivation);
-    EXPECT_FALSE(form.activated);
-    EXPECT_TRUE(form.portButtons.isEmpty());
-    EXPECT_TRUE(form.panels.isEmpty());
+    EXPECT_TRUE(form.firstActivation());
+    EXPECT_FALSE(form.activated());
+    EXPECT_TRUE(form.portButtons().isEmpty());
+    EXPECT_TRUE(form.panels().isEmpty());
 }
 
 // The engine boots counter lies in the per-user state folder, never in the

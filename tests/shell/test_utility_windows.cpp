@@ -125,6 +125,6 @@ TEST_F(UtilityWindows, DedicatedWindowCommand) {
     form.menus().find("Layer 2 Management > Port Management > Port Trunk Table")->trigger();
     EXPECT_EQ(seen, "Port Trunk: 10.1.1.1");
     EXPECT_TRUE(modal);
-    EXPECT_EQ(form.lastWindowTitle, "Port Trunk: 10.1.1.1");
+    EXPECT_EQ(form.lastWindowTitle(), "Port Trunk: 10.1.1.1");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
