@@ -1,6 +1,7 @@
 // The bindings against kx-sim: get and set in both modes with a memo, a
 // status bar and a status-bar panel as targets, an asynchronous table walk
 // into a list view that then edits the selected row, and failures reported.
+#include "EventWait.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +28,8 @@
 #include <memory>
 
 namespace {
+
+using kxtest::settle;
 
 constexpr NvOptionEntry kLevels[] = {{7, "level-7"}, {0x33, "level-51"}, {0, nullptr}};
 const NvOptionList gLevels(kLevels);
@@ -99,16 +101,6 @@ protected:
         sessionDevice.port = static_cast<std::uint16_t>(sim_->port());
         sessionSecurity = NvSNMPSecurity{};
         sessionSecurity.version = 1;
-    }
-
-    // Lets the event loop run until the binding is idle (5 s at most).
-    static bool settle(const NvSNMPRequest2Controls& binding) {
-        QElapsedTimer clock;
-        clock.start();
-        while (binding.busy && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        QCoreApplication::processEvents();
-        return !binding.busy;
     }
 
     // The device's values of a scalar group, read afresh.

@@ -1,6 +1,7 @@
 // The bindings against net-snmp's snmpd: what a set leaves out stays as it was
 // on the agent, read back with snmpget.
 #include "AgentProcess.h"
+#include "EventWait.h"
 #include "RecordingPlatform.h"
 #include "SnmpdAgent.h"
 #include "core/NvErrors.h"
@@ -12,13 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <memory>
 
 namespace {
 
+using kxtest::settle;
 using kxtest::SnmpdAgent;
 
 constexpr const char* kAuthTraps = "1.3.6.1.2.1.11.30.0";
@@ -63,14 +63,6 @@ protected:
                                       agent_.peer(), oid, "i", value},
                                      nullptr, agent_.toolEnv()),
                   0);
-    }
-
-    static bool settle(const NvSNMPRequest2Controls& binding) {
-        QElapsedTimer clock;
-        clock.start();
-        while (binding.busy && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !binding.busy;
     }
 
     kxtest::TempDir state_{"kx-binding-snmpd"};

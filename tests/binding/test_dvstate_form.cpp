@@ -1,6 +1,7 @@
 // The Double VLAN state window against kx-sim: read at once, Refresh, Set
 // with the confirmation answered both ways and the progress window, and the
 // hidden menu command that opens it.
+#include "EventWait.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
 #include "app/DVStateForm.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -44,13 +44,7 @@ protected:
         sessionSecurity = NvSNMPSecurity{};
         sessionSecurity.version = 1;
     }
-    static bool settle(TDVStateForm& form) {
-        QElapsedTimer clock;
-        clock.start();
-        while (form.binding().busy && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !form.binding().busy;
-    }
+    static bool settle(TDVStateForm& form) { return kxtest::settle(form.binding()); }
     // The device's state value, read with net-snmp's snmpget.
     std::string deviceState() const {
         std::string out;

@@ -2,6 +2,7 @@
 // kxctl show gives for the same command, run as a process against the same
 // agent.
 #include "AgentProcess.h"
+#include "CatalogueFixture.h"
 #include "KxSimAgent.h"
 #include "ListViewMenuProbe.h"
 #include "PanelsFixture.h"
@@ -31,30 +32,8 @@ namespace {
 using kxtest::KxSimAgent;
 using kxtest::linesOf;
 
-class ListViewExport : public ::testing::Test {
+class ListViewExport : public kxtest::CatalogueFixture {
 protected:
-    static void SetUpTestSuite() { startAgent({}); }
-    static void startAgent(std::vector<std::string> faults) {
-        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, std::move(faults)});
-        conf_ = new kxtest::TempDir("kx-export-conf");
-        std::ofstream(conf_->path() / "127.0.0.1.cfg")
-            << "[Program Information]\nAgentPort=" << sim_->port()
-            << "\nVersion=1\nSecurityModel=2\nSecurityLevel=1\nAuthProtocol=1\n"
-               "PrivProtocol=1\n";
-    }
-    static void TearDownTestSuite() {
-        delete sim_;
-        delete conf_;
-    }
-    void SetUp() override {
-        platform_.setRegistry(QString::fromStdString("[\\software\\norvane\\tessera5.1\\mibfile]\n"
-                                                     "path=" +
-                                                     conf_->path().string() + "/\n"));
-        main_ = std::make_unique<TMainForm>(QStringList{"/I127.0.0.1", "/Rtansel", "/Wgrovent"});
-        ASSERT_EQ(sessionDevice.port, sim_->port());
-    }
-    void TearDown() override { main_.reset(); }
-
     // The command's window, its table read; `drive` gets the list view.
     void runWindow(const char* path, const std::function<void(QTreeWidget&)>& drive) {
         runWindowAsOpened(path, [&](TConfigForm& form, QTreeWidget& view) {
@@ -104,16 +83,9 @@ protected:
         return out;
     }
 
-    static KxSimAgent* sim_;
-    static kxtest::TempDir* conf_;
     kxtest::TempDir state_{"kx-export-kxctl"};
     kxtest::TempDir files_{"kx-export-files"};
-    kxtest::RecordingPlatform platform_;
-    std::unique_ptr<TMainForm> main_;
 };
-
-KxSimAgent* ListViewExport::sim_ = nullptr;
-kxtest::TempDir* ListViewExport::conf_ = nullptr;
 
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

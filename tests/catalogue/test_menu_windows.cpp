@@ -1,6 +1,7 @@
 // The generated commands against kx-sim under the offscreen platform: every
 // visible generic window opens, reads its lists and closes without an error
 // and without leaving anything behind; the commands' extra steps.
+#include "CatalogueFixture.h"
 #include "KxSimAgent.h"
 #include "PanelsFixture.h"
 #include "RecordingPlatform.h"
@@ -34,30 +35,8 @@ using kxtest::whenModal;
 constexpr const char* kRmonState = "1.3.6.1.4.1.99321.11.70.5.2.1.2.4.0";
 constexpr const char* kAuthControl = "1.0.8802.1.1.1.1.1.1.0";
 
-class MenuWindows : public ::testing::Test {
+class MenuWindows : public kxtest::CatalogueFixture {
 protected:
-    static void SetUpTestSuite() {
-        sim_ = new KxSimAgent(kxtest::KxSimOptions{"standalone", {}, {}});
-        conf_ = new kxtest::TempDir("kx-catalogue-conf");
-        // The per-device file gives the agent's port; SNMPv2c.
-        std::ofstream(conf_->path() / "127.0.0.1.cfg")
-            << "[Program Information]\nAgentPort=" << sim_->port()
-            << "\nVersion=1\nSecurityModel=2\nSecurityLevel=1\nAuthProtocol=1\n"
-               "PrivProtocol=1\n";
-    }
-    static void TearDownTestSuite() {
-        delete sim_;
-        delete conf_;
-    }
-    void SetUp() override {
-        platform_.setRegistry(QString::fromStdString("[\\software\\norvane\\tessera5.1\\mibfile]\n"
-                                                     "path=" +
-                                                     conf_->path().string() + "/\n"));
-        main_ = std::make_unique<TMainForm>(QStringList{"/I127.0.0.1", "/Rtansel", "/Wgrovent"});
-        ASSERT_EQ(sessionDevice.port, sim_->port());
-    }
-    void TearDown() override { main_.reset(); }
-
     void setAgent(const char* oid, const char* value) {
         std::string out;
         ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"}, {oid, "i", value}, &out), 0)
@@ -92,15 +71,7 @@ protected:
         EXPECT_NE(e, nullptr) << path;
         return *e;
     }
-
-    static KxSimAgent* sim_;
-    static kxtest::TempDir* conf_;
-    kxtest::RecordingPlatform platform_;
-    std::unique_ptr<TMainForm> main_;
 };
-
-KxSimAgent* MenuWindows::sim_ = nullptr;
-kxtest::TempDir* MenuWindows::conf_ = nullptr;
 
 QString memoOf(const TSNMPPanel* panel) {
     return panel->messages ? panel->messages->memo->toPlainText() : QString();

@@ -1,23 +1,34 @@
 // The fixture of the feature window tests: kx-sim on a port of its own, the
-// session pointed at it, a recording platform, and the agent's own view of a
-// value through net-snmp's snmpget.
+// session pointed at it, a recording platform, the agent's own view of a
+// value through net-snmp's snmpget, and the ways the tests drive a window
+// (a row selected, a row dialog refusing, port selectors ticked).
 #pragma once
 
+#include "EventWait.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
 #include "gui/binding/NvSNMPRequest2Controls.h"
 #include "gui/features/common/FeatureForm.h"
+#include "gui/features/common/ListFeatureForm.h"
+#include "gui/features/common/TableController.h"
+#include "gui/frontpanel/TStackingPortUitForm.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QStringList>
+#include <QTreeWidget>
 #include <cctype>
 
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kxtest {
@@ -56,13 +67,87 @@ protected:
         return words;
     }
     // Waits (bounded) until the binding has no request under way.
-    static bool settle(const NvSNMPRequest2Controls& binding) {
-        QElapsedTimer clock;
-        clock.start();
-        while (binding.busy && clock.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        QCoreApplication::processEvents();
-        return !binding.busy;
+    static bool settle(const NvSNMPRequest2Controls& binding) { return kxtest::settle(binding); }
+
+    // Selects, alone, the first row of the window's list whose cells hold
+    // the texts (by variable); the row, or null (a failure) when none does.
+    static QTreeWidgetItem* select(TListFeatureForm& form,
+                                   const std::vector<std::pair<int, QString>>& cells) {
+        const int row = form.table().findRow(cells);
+        if (row < 0) {
+            std::string wanted;
+            for (const auto& [variable, text] : cells)
+                wanted += " " + std::to_string(variable) + "=" + text.toStdString();
+            ADD_FAILURE() << "no row with" << wanted;
+            return nullptr;
+        }
+        form.ListView1->clearSelection();
+        QTreeWidgetItem* item = form.ListView1->topLevelItem(row);
+        item->setSelected(true);
+        return item;
+    }
+
+    // The window's row dialog, in `mode`, shown without its own event loop.
+    template <class Form, class Mode> static auto& openDialog(Form& form, Mode mode) {
+        auto& d = *form.dialog();
+        d.mode = mode;
+        d.show();
+        return d;
+    }
+    template <class Form> static auto& openDialog(Form& form) {
+        auto& d = *form.dialog();
+        d.show();
+        return d;
+    }
+    // Presses `set` on a shown row dialog the case was typed into (the
+    // messages cleared before): exactly `message` must come up and the
+    // dialog stay open for another try. It is hidden again for the next case.
+    void expectRefused(QDialog& d, QAbstractButton* set, const QString& message,
+                       const std::string& trace = {}) {
+        set->click();
+        EXPECT_EQ(platform_.messages, QStringList{message}) << trace;
+        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
+        d.hide();
+    }
+
+    // A port list of `octets` octets with the stack-wide ports `ports` set,
+    // as upper-case hex digits. A port past the list is a fault of the test.
+    template <class Ports = std::set<int>>
+    static std::string listHex(int octets, const Ports& ports) {
+        std::vector<int> bytes(static_cast<std::size_t>(octets), 0);
+        for (int n : ports) {
+            if (n < 1 || (n - 1) / 8 >= octets) {
+                ADD_FAILURE() << "port " << n << " is not in a list of " << octets << " octets";
+                continue;
+            }
+            bytes[static_cast<std::size_t>(n - 1) / 8] |= 0x80 >> ((n - 1) % 8);
+        }
+        std::string out;
+        char buf[3];
+        for (int b : bytes) {
+            std::snprintf(buf, sizeof buf, "%02X", b);
+            out += buf;
+        }
+        return out;
+    }
+    // The ticked boxes of a selector, as stack-wide port numbers.
+    static std::set<int> ticked(const TStackingPortUitForm* selector) {
+        std::set<int> out;
+        for (int k = 0; k < selector->checkBoxes.size(); ++k)
+            if (selector->checkBoxes[k]->isChecked())
+                out.insert(k + 1);
+        return out;
+    }
+    static void tick(TStackingPortUitForm* selector, const std::set<int>& ports, bool on = true) {
+        for (int n : ports)
+            selector->checkBoxes[n - 1]->setChecked(on);
+    }
+
+    // Another manager's write, which the agent must take.
+    void agentSet(const std::vector<std::string>& varbinds) {
+        std::string out;
+        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent", "-On"}, varbinds, &out), 0)
+            << out;
     }
 
     // The agent's value of one instance, as snmpget prints it after "= TYPE: "

@@ -1,6 +1,7 @@
 // What the multicast and forwarding window tests share: the window's context
 // for a kx-sim profile (a stack of units or one stand-alone switch), the
-// ticked boxes of a port selector, and the text of a window's message area.
+// ticked boxes of a port selector in box order, and the text of a window's
+// message area.
 #pragma once
 
 #include "FeatureFixture.h"
@@ -46,42 +47,18 @@ protected:
         return ctx;
     }
 
-    static std::vector<int> ticked(const TStackingPortUitForm& selector) {
+    // The ticked boxes of a selector, in box order (port n is box n - 1).
+    static std::vector<int> tickedBoxes(const TStackingPortUitForm& selector) {
         std::vector<int> out;
-        for (int k = 0; k < selector.checkBoxes.size(); ++k)
-            if (selector.checkBoxes[k]->isChecked())
-                out.push_back(k);
+        for (int n : ticked(&selector))
+            out.push_back(n - 1);
         return out;
-    }
-
-    // Selects the first row whose cells hold the texts (by variable).
-    static void select(TListFeatureForm& form, const std::vector<std::pair<int, QString>>& cells) {
-        const int row = form.table().findRow(cells);
-        ASSERT_GE(row, 0) << cells.front().second.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
     }
 
     static QString messages(const TListFeatureForm& form) {
         if (form.Memo1)
             return form.Memo1->toPlainText();
         return form.StatusBar1->currentMessage();
-    }
-
-    // An empty port list of `octets` with the stack-wide ports `ports` set,
-    // as hex digits.
-    static std::string portHex(int octets, const std::vector<int>& ports) {
-        std::vector<unsigned> bytes(octets, 0);
-        for (int n : ports)
-            if ((n - 1) / 8 < octets)
-                bytes[(n - 1) / 8] |= 0x80u >> ((n - 1) % 8);
-        std::string hex;
-        for (unsigned b : bytes) {
-            const char* digits = "0123456789ABCDEF";
-            hex += digits[b >> 4];
-            hex += digits[b & 15];
-        }
-        return hex;
     }
 };
 

@@ -42,29 +42,8 @@ void choose(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(combo->findText(text));
 }
 
-// A port list of `octets` octets with the stack-wide ports `ports` set.
-std::string listHex(int octets, const std::set<int>& ports) {
-    std::vector<int> bytes(static_cast<std::size_t>(octets), 0);
-    for (int n : ports)
-        bytes[static_cast<std::size_t>(n - 1) / 8] |= 0x80 >> ((n - 1) % 8);
-    std::string out;
-    char buf[3];
-    for (int b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X", b);
-        out += buf;
-    }
-    return out;
-}
-
 class Acl : public kxtest::FeatureFixture {
 protected:
-    template <class Form>
-    static void select(Form& form, std::vector<std::pair<int, QString>> cells) {
-        const int row = form.table().findRow(cells);
-        ASSERT_GE(row, 0);
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
-    }
     static std::string status(const TAclForm& form) {
         return form.StatusPanel->text().toStdString();
     }

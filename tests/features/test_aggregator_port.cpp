@@ -21,11 +21,8 @@ const std::string kLacp = "1.3.6.1.4.1.99321.12.4.1.2.1.1";
 class AggregatorPort : public kxtest::PortsFixture {
 protected:
     static void select(TAggregatorPortTableForm& form, int port) {
-        const int row =
-            form.table().findRow({{TAggregatorPortTableForm::ActorPort, QString::number(port)}});
-        ASSERT_GE(row, 0) << port;
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form,
+                               {{TAggregatorPortTableForm::ActorPort, QString::number(port)}});
     }
     // The boxes of tab `t` ticked, as bit numbers.
     static std::set<int> bits(const TAggregatorPortTableForm& form, int t) {

@@ -23,12 +23,6 @@ const QString kAddress = "FE800000000000000000000000000077";
 class ArpIpv6Control : public kxtest::FeatureFixture {
 protected:
     const std::string kListed = ".5121" + hexSubIds("FE80000000000000021A2BFFFE3C2001");
-
-    TARPIPv6ControlEditForm& openDialog(TARPIPV6ControlForm& form) {
-        TARPIPv6ControlEditForm& d = *form.dialog();
-        d.show();
-        return d;
-    }
 };
 
 } // namespace
@@ -88,10 +82,7 @@ TEST_F(ArpIpv6Control, DialogChecksInTheirOrderWriteNothing) {
         d.IndexEdit->setText(c.index);
         d.IPAddressEdit->setText(c.address);
         d.MACEdit->setText(c.mac);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.message.toStdString();
-        EXPECT_TRUE(d.isVisible());
-        d.hide();
+        expectRefused(d, d.SetButton, c.message);
     }
     // A write while the list is read would disturb the walk.
     platform_.messages.clear();

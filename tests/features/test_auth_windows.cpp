@@ -61,9 +61,7 @@ void methods(TMethodListForm& form, const std::array<QString, 4>& types) {
 class AuthWindows : public kxtest::FeatureFixture {
 protected:
     static void select(TListFeatureForm& form, int variable, const QString& cell) {
-        const int row = form.table().findRow({{variable, cell}});
-        ASSERT_GE(row, 0) << cell.toStdString();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{variable, cell}});
     }
     static QString status(TListFeatureForm& form) {
         const auto panels = form.StatusBar1->findChildren<QLabel*>();

@@ -12,11 +12,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+using kxtest::waitFor;
 
 namespace {
 
@@ -37,14 +38,6 @@ protected:
             }
         }
         ADD_FAILURE() << "no port " << port.toStdString();
-    }
-    // Runs the event loop until `done` or `ms` have passed.
-    static bool waitFor(const std::function<bool()>& done, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-        return done();
     }
     static QString value(const TCounterForm& form, int row) {
         return form.ListView2->topLevelItem(row)->text(1);

@@ -30,15 +30,8 @@ std::string instance(const std::string& domain, const std::string& address) {
 
 class DnsControl : public kxtest::FeatureFixture {
 protected:
-    TDNSCtrlAddForm& openDialog(TDNSCtrlForm& form) {
-        TDNSCtrlAddForm& d = *form.dialog();
-        d.show();
-        return d;
-    }
     static void select(TDNSCtrlForm& form, const QString& domain) {
-        const int row = form.table().findRow({{TDNSCtrlForm::DomainName, domain}});
-        ASSERT_GE(row, 0) << domain.toStdString();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TDNSCtrlForm::DomainName, domain}});
     }
 };
 

@@ -25,28 +25,11 @@ namespace {
 const std::string kState = "1.3.6.1.4.1.99321.12.28.1.1.0";
 const std::string kTable = "1.3.6.1.4.1.99321.12.28.3.1.1";
 
-std::set<int> ticked(const TStackingPortUitForm* selector) {
-    std::set<int> out;
-    for (int k = 0; k < selector->checkBoxes.size(); ++k)
-        if (selector->checkBoxes[k]->isChecked())
-            out.insert(k + 1);
-    return out;
-}
-
 class DoubleVlan : public kxtest::FeatureFixture {
 protected:
-    void setState(int state) {
-        std::string out;
-        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"},
-                             {kState, "i", std::to_string(state)}, &out),
-                  0)
-            << out;
-    }
+    void setState(int state) { agentSet({kState, "i", std::to_string(state)}); }
     static void select(TDoubleVLANForm& form, const QString& id) {
-        const int row = form.table().findRow({{TDoubleVLANForm::SpVid, id}});
-        ASSERT_GE(row, 0) << id.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TDoubleVLANForm::SpVid, id}});
     }
 };
 

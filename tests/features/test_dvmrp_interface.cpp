@@ -25,13 +25,7 @@ const std::string kTable = "1.3.6.1.4.1.99321.11.70.5.3.12.1";
 class DvmrpInterface : public kxtest::FeatureFixture {
 protected:
     static QTreeWidgetItem* selectInterface(TDvmrpInterfaceForm& form, int index) {
-        const int row =
-            form.table().findRow({{TDvmrpInterfaceForm::InterfaceIndex, QString::number(index)}});
-        EXPECT_GE(row, 0) << index;
-        form.ListView1->clearSelection();
-        QTreeWidgetItem* item = form.ListView1->topLevelItem(row);
-        item->setSelected(true);
-        return item;
+        return select(form, {{TDvmrpInterfaceForm::InterfaceIndex, QString::number(index)}});
     }
 };
 

@@ -52,8 +52,8 @@ TEST_F(Forwarding, GroupDestinationsShowOnTheWholeStacksBits) {
         // A stand-alone list has 8 octets under the 768 bound bits: it
         // reads as clear past its end.
         select(form, {{TTpGroupDestinationForwardedForm::VlanId, "10"}});
-        EXPECT_EQ(ticked(*sel[0]), (std::vector<int>{2, 10}));
-        EXPECT_EQ(ticked(*sel[1]), std::vector<int>{10});
+        EXPECT_EQ(tickedBoxes(*sel[0]), (std::vector<int>{2, 10}));
+        EXPECT_EQ(tickedBoxes(*sel[1]), std::vector<int>{10});
         EXPECT_FALSE(messages(form).contains("Out of range")) << messages(form).toStdString();
     }
 }
@@ -84,10 +84,10 @@ TEST_F(Forwarding, ForwardAllStaticPortsAreWrittenAsTicked) {
         std::vector<int> boxes;
         for (int n : staticPorts)
             boxes.push_back(n - 1);
-        EXPECT_EQ(ticked(*sel[1]), boxes);
+        EXPECT_EQ(tickedBoxes(*sel[1]), boxes);
         form.SetButton->click();
-        EXPECT_EQ(agentHex(kForwardAll + ".2.10"), portHex(s.octets, staticPorts));
-        EXPECT_EQ(agentHex(kForwardAll + ".3.10"), portHex(s.octets, {4}));
+        EXPECT_EQ(agentHex(kForwardAll + ".2.10"), listHex(s.octets, staticPorts));
+        EXPECT_EQ(agentHex(kForwardAll + ".3.10"), listHex(s.octets, {4}));
         EXPECT_FALSE(messages(form).contains("Failed")) << messages(form).toStdString();
         ASSERT_TRUE(settle(form.binding()));
     }
@@ -102,14 +102,14 @@ TEST_F(Forwarding, UnregisteredPortsAreListedAndSetOnlyReadsAgain) {
     const int row = form.table().findRow({{TForwardUnregisteredInformationForm::VlanId, "10"}});
     ASSERT_GE(row, 0);
     EXPECT_EQ(form.table().cell(row, TForwardUnregisteredInformationForm::StaticPorts),
-              QString::fromStdString(portHex(s.octets, {1, 2})));
+              QString::fromStdString(listHex(s.octets, {1, 2})));
     ASSERT_EQ(form.PageControl1->count(), 3);
 
     // The tabs follow no row, and ticking them writes nothing.
     select(form, {{TForwardUnregisteredInformationForm::VlanId, "10"}});
     const auto& sel = form.ports().selectors();
     for (const auto* selector : sel)
-        EXPECT_EQ(ticked(*selector), std::vector<int>{});
+        EXPECT_EQ(tickedBoxes(*selector), std::vector<int>{});
     sel[1]->checkBoxes[9]->setChecked(true);
     const std::string before = agentHex(kUnregistered + ".2.10");
     const int reads = messages(form).count("Get: ");

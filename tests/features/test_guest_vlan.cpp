@@ -19,14 +19,6 @@ namespace {
 
 const std::string kGuest = "1.3.6.1.4.1.99321.12.30.1";
 
-std::set<int> ticked(const TStackingPortUitForm* selector) {
-    std::set<int> out;
-    for (int k = 0; k < selector->checkBoxes.size(); ++k)
-        if (selector->checkBoxes[k]->isChecked())
-            out.insert(k + 1);
-    return out;
-}
-
 class GuestVlan : public kxtest::FeatureFixture {};
 
 } // namespace

@@ -25,15 +25,7 @@ namespace {
 const std::string kHost = "1.3.6.1.4.1.99321.11.70.5.3.6.1";
 const std::string kListed = ".10.1.1.77.0";
 
-class HostTable : public kxtest::FeatureFixture {
-protected:
-    THostTableEditForm& openDialog(THostTableForm& form, THostTableEditForm::Mode mode) {
-        THostTableEditForm& d = *form.dialog();
-        d.mode = mode;
-        d.show();
-        return d;
-    }
-};
+class HostTable : public kxtest::FeatureFixture {};
 
 } // namespace
 
@@ -122,10 +114,7 @@ TEST_F(HostTable, DialogChecksOfEachModeInTheirOrderWriteNothing) {
         d.AreaIDEdit->setText(c.areaText);
         d.MetricCheckBox->setChecked(c.metric);
         d.AreaIDCheckBox->setChecked(c.area);
-        d.SetCheckedButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.message.toStdString();
-        EXPECT_TRUE(d.isVisible());
-        d.hide();
+        expectRefused(d, d.SetCheckedButton, c.message);
     }
     // No write while the list is being read.
     platform_.messages.clear();

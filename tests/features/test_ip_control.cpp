@@ -26,12 +26,6 @@ struct Interface {
 
 class IpControl : public kxtest::FeatureFixture {
 protected:
-    TIPCtrlEdtForm& openDialog(TIpCtrlForm& form, TIPCtrlEdtForm::Mode mode) {
-        TIPCtrlEdtForm& d = *form.dialog();
-        d.mode = mode;
-        d.show();
-        return d;
-    }
     static void fill(TIPCtrlEdtForm& d, const Interface& i) {
         d.IPAddrEdit->setText(i.address);
         d.MaskEdit->setText(i.mask);
@@ -43,9 +37,7 @@ protected:
         d.LinkStateComboBox->setCurrentIndex(d.LinkStateComboBox->findText(i.link));
     }
     static void select(TIpCtrlForm& form, const QString& address) {
-        const int row = form.table().findRow({{TIpCtrlForm::IpAddress, address}});
-        ASSERT_GE(row, 0) << address.toStdString();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TIpCtrlForm::IpAddress, address}});
     }
     // Adds an interface through the dialog; true when it closed.
     bool add(TIpCtrlForm& form, const Interface& i) {
@@ -169,10 +161,7 @@ TEST_F(IpControl, AddChecksInTheirOrderWriteNothing) {
         platform_.messages.clear();
         auto& d = openDialog(form, TIPCtrlEdtForm::Mode::Add);
         fill(d, c.i);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.i.address.toStdString();
-        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
-        d.hide();
+        expectRefused(d, d.SetButton, c.message, c.i.address.toStdString());
     }
     EXPECT_EQ(walkCount(kIf + ".8"), 4) << "nothing was written";
 }

@@ -26,17 +26,10 @@ class IpLimitedMulticast : public kxtest::FeatureFixture {
 protected:
     // Selects the row of a port and returns it.
     static QTreeWidgetItem* selectPort(TIpLimitedMulticastForm& form, int port) {
-        const int row =
-            form.table().findRow({{TIpLimitedMulticastForm::PortIndex, QString::number(port)}});
-        EXPECT_GE(row, 0) << port;
-        form.ListView1->clearSelection();
-        QTreeWidgetItem* item = form.ListView1->topLevelItem(row);
-        item->setSelected(true);
-        return item;
+        return select(form, {{TIpLimitedMulticastForm::PortIndex, QString::number(port)}});
     }
     void setOnAgent(const std::string& oid, const char* type, const std::string& value) {
-        std::string out;
-        sim_->tool("snmpset", {"-v2c", "-c", "grovent"}, {oid, type, value}, &out);
+        agentSet({oid, type, value});
     }
 };
 
@@ -122,11 +115,8 @@ TEST_F(IpLimitedMulticast, HeadAndTailMustBeDottedQuads) {
         d.show();
         d.HeadEdit->setText(c.head);
         d.TailEdit->setText(c.tail);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{"Please input a valid ip"})
-            << c.head.toStdString() << " " << c.tail.toStdString();
-        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
-        d.hide();
+        expectRefused(d, d.SetButton, "Please input a valid ip",
+                      c.head.toStdString() + " " + c.tail.toStdString());
     }
     EXPECT_EQ(agentValue(kTable + ".2.5"), "0.0.0.0") << "nothing was written";
     EXPECT_EQ(agentValue(kTable + ".3.5"), "0.0.0.0");

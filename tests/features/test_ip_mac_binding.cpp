@@ -22,10 +22,7 @@ const std::string kBlocked = "1.3.6.1.4.1.99321.12.23.4.2.1";
 class IpMacBinding : public kxtest::PortsFixture {
 protected:
     static void select(TIPMACBindingForm& form, const QString& address) {
-        const int row = form.table().findRow({{TIPMACBindingForm::IpIndex, address}});
-        ASSERT_GE(row, 0) << address.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TIPMACBindingForm::IpIndex, address}});
     }
     static std::string bar(const TListFeatureForm& form) {
         return form.StatusBar1->currentMessage().toStdString();

@@ -21,14 +21,6 @@ const std::string kRoute = "1.3.6.1.4.1.99321.11.70.5.3.2.5.1";
 
 class IpStaticRoute : public kxtest::FeatureFixture {
 protected:
-    // The dialog in a mode, shown without its own event loop.
-    TIpStaticRouteEditForm& openDialog(TIpStaticRouteForm& form,
-                                       TIpStaticRouteEditForm::Mode mode) {
-        TIpStaticRouteEditForm& d = *form.dialog();
-        d.mode = mode;
-        d.show();
-        return d;
-    }
     static void fill(TIpStaticRouteEditForm& d, const QString& des, const QString& mask,
                      const QString& hop, const QString& metric) {
         d.DesEdit->setText(des);
@@ -84,10 +76,7 @@ TEST_F(IpStaticRoute, DialogChecksInTheirOrderWriteNothing) {
         platform_.messages.clear();
         auto& d = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
         fill(d, c.des, c.mask, c.hop, c.metric);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.des.toStdString();
-        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
-        d.hide();
+        expectRefused(d, d.SetButton, c.message, c.des.toStdString());
     }
     EXPECT_EQ(walkCount(kRoute + ".6"), 2) << "nothing was written";
 

@@ -25,13 +25,6 @@ const QString kHop = "FE800000000000000000000000000002";
 
 class Ipv6StaticRoute : public kxtest::FeatureFixture {
 protected:
-    TIpv6StaticRouteEditForm& openDialog(TIpv6StaticRouteForm& form,
-                                         TIpv6StaticRouteEditForm::Mode mode) {
-        TIpv6StaticRouteEditForm& d = *form.dialog();
-        d.mode = mode;
-        d.show();
-        return d;
-    }
     static void fill(TIpv6StaticRouteEditForm& d, const QString& des, const QString& mask,
                      const QString& hop, const QString& metric) {
         d.DesEdit->setText(des);
@@ -87,11 +80,8 @@ TEST_F(Ipv6StaticRoute, DialogChecksInTheirOrderWriteNothing) {
         platform_.messages.clear();
         auto& d = openDialog(form, TIpv6StaticRouteEditForm::Mode::Add);
         fill(d, c.des, c.mask, c.hop, c.metric);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message})
-            << c.des.toStdString() << " " << c.mask.toStdString() << " " << c.hop.toStdString();
-        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
-        d.hide();
+        expectRefused(d, d.SetButton, c.message,
+                      c.des.toStdString() + " " + c.mask.toStdString() + " " + c.hop.toStdString());
     }
     // Add Default skips the destination and mask checks.
     platform_.messages.clear();

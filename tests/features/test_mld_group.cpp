@@ -33,7 +33,7 @@ TEST_F(MldGroup, TheSelectedGroupShowsWithItsPorts) {
         EXPECT_EQ(form.edtIPAddress->text(), "FF0E0000000000000000000000000101");
         EXPECT_EQ(form.edtMACAddress->text(), "333300000101");
         EXPECT_EQ(form.edtReportCount->text(), "17");
-        EXPECT_EQ(ticked(*form.PortMap), (std::vector<int>{2, 11}));
+        EXPECT_EQ(tickedBoxes(*form.PortMap), (std::vector<int>{2, 11}));
         for (const QLineEdit* e : {form.edtIPAddress, form.edtMACAddress, form.edtReportCount})
             EXPECT_TRUE(e->isReadOnly());
 
@@ -42,6 +42,6 @@ TEST_F(MldGroup, TheSelectedGroupShowsWithItsPorts) {
         EXPECT_TRUE(form.edtIPAddress->text().isEmpty());
         EXPECT_TRUE(form.edtMACAddress->text().isEmpty());
         EXPECT_TRUE(form.edtReportCount->text().isEmpty());
-        EXPECT_EQ(ticked(*form.PortMap), std::vector<int>{});
+        EXPECT_EQ(tickedBoxes(*form.PortMap), std::vector<int>{});
     }
 }

@@ -45,10 +45,7 @@ protected:
         return text.str();
     }
     static void selectSlot(TMultipleConfigControlForm& form, const QString& id) {
-        const int row = form.table().findRow({{TMultipleConfigControlForm::ConfigId, id}});
-        ASSERT_GE(row, 0) << id.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        select(form, {{TMultipleConfigControlForm::ConfigId, id}});
     }
 
     std::string journal_;

@@ -2,6 +2,7 @@
 // opened on, and written back so that the agent's list holds exactly what
 // was ticked, on units other than the first too.
 #include "FeatureFixture.h"
+#include "PortBoxes.h"
 
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/PortListEditor.h"
@@ -13,6 +14,8 @@
 #include <QTreeWidget>
 
 using kxtest::FeatureFixture;
+using kxtest::range;
+using kxtest::shownBoxes;
 
 namespace {
 
@@ -24,22 +27,6 @@ const NvSNMPVarDesc kVlanStatic[] = {
     {kEgress, "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
-
-// The boxes a selector shows, as stack-wide bit indexes.
-std::vector<int> shownBoxes(const TStackingPortUitForm& selector) {
-    std::vector<int> shown;
-    for (int k = 0; k < selector.checkBoxes.size(); ++k)
-        if (!selector.checkBoxes[k]->isHidden())
-            shown.push_back(k);
-    return shown;
-}
-
-std::vector<int> range(int first, int last) {
-    std::vector<int> out;
-    for (int k = first; k <= last; ++k)
-        out.push_back(k);
-    return out;
-}
 
 } // namespace
 

@@ -26,10 +26,7 @@ const std::string kTrunk = "1.3.6.1.4.1.99321.11.70.5.2.9.3.1";
 class PortTrunk : public kxtest::PortsFixture {
 protected:
     static void select(TPortTrunkForm& form, const QString& index) {
-        const int row = form.table().findRow({{TPortTrunkForm::Index, index}});
-        ASSERT_GE(row, 0) << index.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TPortTrunkForm::Index, index}});
     }
     // The fields of a new trunk: index, name, master unit and port, type.
     static void fill(TPortTrunkForm& form, const QString& index, const QString& unit,

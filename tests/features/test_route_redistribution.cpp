@@ -37,12 +37,8 @@ protected:
     }
     static void select(TRouteRedistributForm& form, const QString& source,
                        const QString& destination) {
-        const int row =
-            form.table().findRow({{TRouteRedistributForm::SourceProtocol, source},
-                                  {TRouteRedistributForm::DestinationProtocol, destination}});
-        ASSERT_GE(row, 0) << source.toStdString() << " " << destination.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TRouteRedistributForm::SourceProtocol, source},
+                                      {TRouteRedistributForm::DestinationProtocol, destination}});
     }
 };
 

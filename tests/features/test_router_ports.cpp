@@ -78,9 +78,9 @@ TEST_F(RouterPorts, AChosenVlansListsAreWrittenBackAsTicked) {
             EXPECT_EQ(form->stVlanID->text(), "10");
             EXPECT_TRUE(form->SetButton->isEnabled());
             const auto& sel = form->ports().selectors();
-            EXPECT_EQ(ticked(*sel[0]), boxes(w.staticPorts));
-            EXPECT_EQ(ticked(*sel[1]), boxes(w.dynamicPorts));
-            EXPECT_EQ(ticked(*sel[2]), boxes(w.forbiddenPorts));
+            EXPECT_EQ(tickedBoxes(*sel[0]), boxes(w.staticPorts));
+            EXPECT_EQ(tickedBoxes(*sel[1]), boxes(w.dynamicPorts));
+            EXPECT_EQ(tickedBoxes(*sel[2]), boxes(w.forbiddenPorts));
 
             // Static: the first port out, port 8 of unit 1 in and, on the
             // stack, port 3 of unit 2; forbidden: port 10 of unit 1 added.
@@ -95,22 +95,22 @@ TEST_F(RouterPorts, AChosenVlansListsAreWrittenBackAsTicked) {
             std::vector<int> forbidden = w.forbiddenPorts;
             forbidden.push_back(10);
             form->SetButton->click();
-            EXPECT_EQ(agentHex(w.table + ".2.10"), portHex(s.octets, staticPorts));
-            EXPECT_EQ(agentHex(w.table + ".4.10"), portHex(s.octets, forbidden));
+            EXPECT_EQ(agentHex(w.table + ".2.10"), listHex(s.octets, staticPorts));
+            EXPECT_EQ(agentHex(w.table + ".4.10"), listHex(s.octets, forbidden));
             // The learnt list is the agent's own.
-            EXPECT_EQ(agentHex(w.table + ".3.10"), portHex(s.octets, w.dynamicPorts));
+            EXPECT_EQ(agentHex(w.table + ".3.10"), listHex(s.octets, w.dynamicPorts));
 
             // Written and read again: nothing chosen, nothing ticked.
             ASSERT_TRUE(settle(form->binding()));
             EXPECT_FALSE(form->SetButton->isEnabled());
             EXPECT_TRUE(form->stVlanID->text().isEmpty());
             for (const auto* selector : sel)
-                EXPECT_EQ(ticked(*selector), std::vector<int>{});
+                EXPECT_EQ(tickedBoxes(*selector), std::vector<int>{});
 
             // Read back: unit 2's port too.
             select(*form, {{Var::VlanId, "10"}});
-            EXPECT_EQ(ticked(*sel[0]), boxes(staticPorts));
-            EXPECT_EQ(ticked(*sel[2]), boxes(forbidden));
+            EXPECT_EQ(tickedBoxes(*sel[0]), boxes(staticPorts));
+            EXPECT_EQ(tickedBoxes(*sel[2]), boxes(forbidden));
         }
     }
 }
@@ -123,9 +123,9 @@ TEST_F(RouterPorts, AReadOrAClickBesideTheRowsUnticksEveryPort) {
         const auto& sel = form->ports().selectors();
 
         select(*form, {{Var::VlanId, "10"}});
-        ASSERT_FALSE(ticked(*sel[0]).empty());
+        ASSERT_FALSE(tickedBoxes(*sel[0]).empty());
         form->ListView1->clearSelection();
-        EXPECT_EQ(ticked(*sel[0]), std::vector<int>{});
+        EXPECT_EQ(tickedBoxes(*sel[0]), std::vector<int>{});
         EXPECT_TRUE(form->stVlanID->text().isEmpty());
         EXPECT_FALSE(form->SetButton->isEnabled());
 
@@ -133,7 +133,7 @@ TEST_F(RouterPorts, AReadOrAClickBesideTheRowsUnticksEveryPort) {
         form->GetButton->click();
         ASSERT_TRUE(settle(form->binding()));
         for (const auto* selector : sel)
-            EXPECT_EQ(ticked(*selector), std::vector<int>{});
+            EXPECT_EQ(tickedBoxes(*selector), std::vector<int>{});
         EXPECT_EQ(form->ListView1->topLevelItemCount(), 2);
     }
 }

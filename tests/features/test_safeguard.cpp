@@ -24,11 +24,7 @@ class Safeguard : public kxtest::FeatureFixture {
 protected:
     // Both thresholds in one request, which the agent judges as a pair.
     void setPair(const char* rising, const char* falling) {
-        std::string out;
-        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"},
-                             {kRising, "i", rising, kFalling, "i", falling}, &out),
-                  0)
-            << out;
+        agentSet({kRising, "i", rising, kFalling, "i", falling});
     }
 };
 

@@ -115,7 +115,7 @@ TEST_F(StaticFilter, UnicastEntriesAreMadePermanentAndRemoved) {
         EXPECT_EQ(platform_.messages, QStringList{});
         const std::string added = entry(20, "001A2B3C5099");
         EXPECT_EQ(agentValue(kUnicast + ".4" + added), "3");
-        EXPECT_EQ(agentHex(kUnicast + ".3" + added), portHex(s.octets, ports));
+        EXPECT_EQ(agentHex(kUnicast + ".3" + added), listHex(s.octets, ports));
         EXPECT_TRUE(form.ED_UnicastVID->text().isEmpty()) << "cleared after the write";
         EXPECT_TRUE(form.UnicastAddress->text().isEmpty());
         ASSERT_TRUE(settle(form.binding()));
@@ -158,7 +158,7 @@ TEST_F(StaticFilter, MulticastEgressPortsChangeWithoutTheStatus) {
         form.AddButton->click();
         const std::string added = entry(20, "01005E010203");
         EXPECT_EQ(agentValue(kMulticast + ".5" + added), "3");
-        EXPECT_EQ(agentHex(kMulticast + ".3" + added), portHex(s.octets, {1}));
+        EXPECT_EQ(agentHex(kMulticast + ".3" + added), listHex(s.octets, {1}));
         ASSERT_TRUE(settle(form.binding()));
 
         // VLAN 10's group: keys and status locked; port 3 out, 6 and on
@@ -177,7 +177,7 @@ TEST_F(StaticFilter, MulticastEgressPortsChangeWithoutTheStatus) {
             egress.push_back(65);
         }
         form.SetButton->click();
-        EXPECT_EQ(agentHex(kMulticast + ".3" + group), portHex(s.octets, egress));
+        EXPECT_EQ(agentHex(kMulticast + ".3" + group), listHex(s.octets, egress));
         EXPECT_EQ(agentValue(kMulticast + ".5" + group), "3");
         EXPECT_FALSE(form.ED_MulticastVID->isReadOnly());
         EXPECT_TRUE(form.StatusComboBox->isEnabled());

@@ -43,11 +43,6 @@ protected:
         c.stpVersion = &mainVersion_;
         return c;
     }
-    void agentSet(const std::vector<std::string>& varbinds) {
-        std::string out;
-        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent", "-On"}, varbinds, &out), 0)
-            << out;
-    }
     // The timers on the agent: Max Age, Hello Time, Forward Delay, Max Hops,
     // LBD recover time.
     std::vector<std::string> agentTimers() const {

@@ -24,17 +24,8 @@ const std::string kServer = "1.3.6.1.4.1.99321.12.12.2.1";
 
 class SystemLogHost : public kxtest::FeatureFixture {
 protected:
-    // The dialog in a mode, shown without its own event loop.
-    TLogHostEditForm& openDialog(TSystemLogHostForm& form, TLogHostEditForm::Mode mode) {
-        TLogHostEditForm& d = *form.dialog();
-        d.mode = mode;
-        d.show();
-        return d;
-    }
     static void select(TSystemLogHostForm& form, const QString& index) {
-        const int row = form.table().findRow({{TSystemLogHostForm::Index, index}});
-        ASSERT_GE(row, 0) << index.toStdString();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TSystemLogHostForm::Index, index}});
     }
 };
 
@@ -130,11 +121,8 @@ TEST_F(SystemLogHost, AddAndEditChecksInTheirOrderWriteNothing) {
         d.PortEdit->setText(c.port);
         d.IPAddrEdit->setText(c.address);
         d.RowComboBox->setCurrentText(c.rowStatus);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message})
-            << c.port.toStdString() << " " << c.address.toStdString();
-        EXPECT_TRUE(d.isVisible()) << "a failed check keeps the dialog";
-        d.hide();
+        expectRefused(d, d.SetButton, c.message,
+                      c.port.toStdString() + " " + c.address.toStdString());
     }
 
     struct EditCase {
@@ -154,10 +142,7 @@ TEST_F(SystemLogHost, AddAndEditChecksInTheirOrderWriteNothing) {
         d.cbxIndex->setCurrentIndex(d.cbxIndex->findText(c.index));
         d.PortEdit->setText(c.port);
         d.IPAddrEdit->setText(c.address);
-        d.SetButton->click();
-        EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.address.toStdString();
-        EXPECT_TRUE(d.isVisible());
-        d.hide();
+        expectRefused(d, d.SetButton, c.message, c.address.toStdString());
         form.table().clearSelection();
     }
     EXPECT_EQ(walkCount(kServer + ".7"), 2) << "nothing was written";

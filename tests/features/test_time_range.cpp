@@ -32,23 +32,10 @@ class TimeRange : public kxtest::FeatureFixture {
 protected:
     // The agent's day map as hex digits (snmpget -Ox).
     std::string agentDays(const std::string& name) const {
-        std::string out;
-        const std::string oid = kTable + ".2" + instanceOf(name);
-        sim_->tool("snmpget", {"-v2c", "-c", "tansel", "-On", "-Ox"}, {oid}, &out);
-        const std::size_t at = out.find("Hex-STRING: ");
-        if (at == std::string::npos)
-            return "no answer: " + out;
-        std::string hex;
-        for (char c : out.substr(at + 12))
-            if (std::isxdigit(static_cast<unsigned char>(c)))
-                hex += c;
-        return hex;
+        return agentHex(kTable + ".2" + instanceOf(name));
     }
     static void select(TTimeRangeForm& form, const QString& name) {
-        const int row = form.table().findRow({{TTimeRangeForm::Name, name}});
-        ASSERT_GE(row, 0) << name.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TTimeRangeForm::Name, name}});
     }
     static void fill(TTimeRangeForm& form, const QString& name, std::vector<QCheckBox*> days,
                      const QString& start, const QString& end) {

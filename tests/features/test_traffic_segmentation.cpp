@@ -19,11 +19,7 @@ const std::string kSegment = "1.3.6.1.4.1.99321.11.70.5.2.14.1.1";
 class TrafficSegmentation : public kxtest::PortsFixture {
 protected:
     static void select(TTrafficSegmentationForm& form, int n) {
-        const int row =
-            form.table().findRow({{TTrafficSegmentationForm::TrafficPort, QString::number(n)}});
-        ASSERT_GE(row, 0) << n;
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TTrafficSegmentationForm::TrafficPort, QString::number(n)}});
     }
 };
 

@@ -21,14 +21,6 @@ namespace {
 
 const std::string kCurrent = "1.3.6.1.2.1.17.7.1.4.2.1";
 
-std::set<int> ticked(const TStackingPortUitForm* selector) {
-    std::set<int> out;
-    for (int k = 0; k < selector->checkBoxes.size(); ++k)
-        if (selector->checkBoxes[k]->isChecked())
-            out.insert(k + 1);
-    return out;
-}
-
 class VlanCurrentTable : public kxtest::FeatureFixture {};
 
 } // namespace

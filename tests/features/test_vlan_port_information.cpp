@@ -21,10 +21,7 @@ const std::string kPortVlan = "1.3.6.1.2.1.17.7.1.4.5.1";
 class VlanPortInformation : public kxtest::FeatureFixture {
 protected:
     static void select(TVLanPortInfomationForm& form, const QString& port) {
-        const int row = form.table().findRow({{TVLanPortInfomationForm::PortNumber, port}});
-        ASSERT_GE(row, 0) << port.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TVLanPortInfomationForm::PortNumber, port}});
     }
 };
 

@@ -24,42 +24,10 @@ namespace {
 
 const std::string kStatic = "1.3.6.1.2.1.17.7.1.4.3.1";
 
-// A port list of `octets` octets with the stack-wide ports `ports` set, as
-// upper-case hex digits.
-std::string listHex(int octets, const std::set<int>& ports) {
-    std::vector<int> bytes(static_cast<std::size_t>(octets), 0);
-    for (int n : ports)
-        bytes[static_cast<std::size_t>(n - 1) / 8] |= 0x80 >> ((n - 1) % 8);
-    std::string out;
-    char buf[3];
-    for (int b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X", b);
-        out += buf;
-    }
-    return out;
-}
-
-// The ticked boxes of a selector, as stack-wide port numbers.
-std::set<int> ticked(const TStackingPortUitForm* selector) {
-    std::set<int> out;
-    for (int k = 0; k < selector->checkBoxes.size(); ++k)
-        if (selector->checkBoxes[k]->isChecked())
-            out.insert(k + 1);
-    return out;
-}
-
-void tick(TStackingPortUitForm* selector, const std::set<int>& ports, bool on = true) {
-    for (int n : ports)
-        selector->checkBoxes[n - 1]->setChecked(on);
-}
-
 class VlanStatic : public kxtest::FeatureFixture {
 protected:
     static void select(TVlanStaticForm& form, const QString& id) {
-        const int row = form.table().findRow({{TVlanStaticForm::VlanId, id}});
-        ASSERT_GE(row, 0) << id.toStdString();
-        form.ListView1->clearSelection();
-        form.ListView1->topLevelItem(row)->setSelected(true);
+        FeatureFixture::select(form, {{TVlanStaticForm::VlanId, id}});
     }
     std::string memo(const TVlanStaticForm& form) const {
         return form.Memo1->toPlainText().toStdString();

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "KxSimAgent.h"
+#include "PortBoxes.h"
 #include "RecordingPlatform.h"
 #include "app/MainForm.h"
 #include "app/PortPopup.h"
@@ -40,6 +41,9 @@
 #include <memory>
 
 namespace {
+
+using kxtest::range;
+using kxtest::shownBoxes;
 
 constexpr NvColour kBlack = 0x000000, kGreen = 0x00FF00, kRed = 0x0000FF, kBlue = 0xFF0000;
 
@@ -573,21 +577,6 @@ struct ModeHost : NvPanelHost {
     QList<QAbstractButton*>& portButtonList() override { return buttons; }
 };
 
-std::vector<int> visibleBoxes(const TStackingPortUitForm& f) {
-    std::vector<int> out;
-    for (int k = 0; k < f.checkBoxes.size(); ++k)
-        if (!f.checkBoxes[k]->isHidden())
-            out.push_back(k);
-    return out;
-}
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> v;
-    for (int k = from; k <= to; ++k)
-        v.push_back(k);
-    return v;
-}
-
 TEST(StackingPortSelector, TwoUnitStackShowsItsPortsInBitOrder) {
     ModeHost host;
     host.mode = "enabled";
@@ -600,7 +589,7 @@ TEST(StackingPortSelector, TwoUnitStackShowsItsPortsInBitOrder) {
     std::vector<int> expected = range(0, 49);
     for (int k : range(64, 90))
         expected.push_back(k);
-    EXPECT_EQ(visibleBoxes(f), expected);
+    EXPECT_EQ(shownBoxes(f), expected);
     QTabWidget* tabs = f.UnitPageControl;
     EXPECT_EQ(tabs->tabText(0), "Unit1 KX-7180");
     EXPECT_EQ(tabs->tabText(1), "Unit2 KX-7140");
@@ -622,7 +611,7 @@ TEST(StackingPortSelector, StandAloneDeviceHasOnePageWithoutTab) {
     TStackingPortUitForm f(nullptr, &host);
     f.addUnitPage("Unit1", 1, 64, 12, false);
     f.showUnit("1", "KX-7180", 1, TStackingPortUitForm::portCount("KX-7180"));
-    EXPECT_EQ(visibleBoxes(f), range(0, 49));
+    EXPECT_EQ(shownBoxes(f), range(0, 49));
     EXPECT_TRUE(f.UnitPageControl->tabBar()->isHidden());
     EXPECT_EQ(f.UnitPageControl->currentIndex(), 0);
     EXPECT_EQ(f.UnitPageControl->tabText(0), "Unit1 KX-7180");

@@ -3,14 +3,13 @@
 // modal dialogs.
 #pragma once
 
+#include "EventWait.h"
 #include "KxSimAgent.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,15 +19,6 @@
 #include <vector>
 
 namespace kxtest {
-
-// Processes events until `done` holds or the time is up; returns `done()`.
-inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // Runs `drive` once a modal window is up (a dialog's exec), from a timer
 // event, so that the window's own posted messages keep flowing while it waits.

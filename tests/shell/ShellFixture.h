@@ -46,6 +46,17 @@ protected:
         return p.string();
     }
     QString dir() const { return QString::fromStdString(dir_.string()); }
+    // The per-device file of 127.0.0.1 giving an agent's port (SNMPv2c), in
+    // the folder the registry names.
+    void writeDeviceFileFor(int port) {
+        write("conf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(port) +
+                                        "\nVersion=1\nContextName=\nContextEngineID=\n"
+                                        "SecurityModel=2\nSecurityLevel=0\nSecurityName=\n"
+                                        "AuthProtocol=0\nPrivProtocol=0\nAuthPassword=\n"
+                                        "PrivPassword=\n");
+        platform_.setRegistry("[SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=" + dir() +
+                              "/conf/\n");
+    }
 
     kxtest::RecordingPlatform platform_;
     std::filesystem::path dir_;

@@ -34,12 +34,7 @@ TEST(FindCommandSearch, EveryWordOccursInThePathInAnyOrderAndCase) {
 
 TEST_F(FindCommand, CtrlKFindsAnEnabledCommandAndEnterRunsIt) {
     kxtest::KxSimAgent sim;
-    write("conf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(sim.port()) +
-                                    "\nVersion=1\nContextName=\nContextEngineID=\n"
-                                    "SecurityModel=2\nSecurityLevel=0\nSecurityName=\n"
-                                    "AuthProtocol=0\nPrivProtocol=0\nAuthPassword=\n"
-                                    "PrivPassword=\n");
-    platform_.setRegistry("[SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=" + dir() + "/conf/\n");
+    writeDeviceFileFor(sim.port());
     TMainForm form({"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/v1"});
     form.show();
     // First activation reads the stack inside its waiting window.

@@ -13,12 +13,7 @@ TEST_F(StartupAgainstSim, PerDeviceFilePortReachesTheAgent) {
     kxtest::KxSimAgent sim;
     const int port = sim.port();
 
-    write("conf/127.0.0.1.cfg", "[Program Information]\nAgentPort=" + std::to_string(port) +
-                                    "\nVersion=1\nContextName=\nContextEngineID=\n"
-                                    "SecurityModel=2\nSecurityLevel=0\nSecurityName=\n"
-                                    "AuthProtocol=0\nPrivProtocol=0\nAuthPassword=\n"
-                                    "PrivPassword=\n");
-    platform_.setRegistry("[SOFTWARE\\Norvane\\Tessera5.1\\MibFile]\nPath=" + dir() + "/conf/\n");
+    writeDeviceFileFor(port);
 
     TMainForm form({"/I127.0.0.1", "/Rtansel", "/Wgrovent", "/v1"});
     EXPECT_EQ(form.windowTitle(), "127.0.0.1");
