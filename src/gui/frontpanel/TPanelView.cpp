@@ -167,7 +167,7 @@ TPanelView::ButtonPort TPanelView::buttonPort(int n) const {
 QFrame* TPanelView::hostPanel(const QString& name) const {
     auto* panel = findChild<QFrame*>(name, Qt::FindDirectChildrenOnly);
     if (!panel)
-        throw NvException("No LED panel " + name.toStdString(), -521);
+        throw NvException("No LED panel " + name.toStdString(), kBadControlType);
     return panel;
 }
 
