@@ -73,7 +73,7 @@ NvCommandLine::NvCommandLine(std::string deviceFolder, NvSNMPDevice& device, NvS
     : deviceFolder_(std::move(deviceFolder)), device_(device), scope_(scope), security_(security) {}
 
 bool NvCommandLine::snmpV3() const {
-    return passOn_.version == "3" || security_.version == 3;
+    return passOn_.version == "3" || security_.version == snmpVersion::V3;
 }
 
 std::string NvCommandLine::deviceFileName() const {

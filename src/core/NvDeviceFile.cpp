@@ -286,7 +286,7 @@ std::vector<std::string> connectionSwitches(const NvConnection& c) {
         if (!value.empty())
             a.push_back(sw + value);
     };
-    if (s.version != 3) {
+    if (s.version != snmpVersion::V3) {
         secret("/R", s.readCommunity);
         secret("/W", s.writeCommunity);
         return a;

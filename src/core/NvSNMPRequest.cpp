@@ -307,10 +307,11 @@ nvsnmp::Target NvSNMPRequest::buildTarget(bool write) const {
     nvsnmp::Target t;
     t.address = address;
     t.port = port;
-    t.version = version == 3 ? 3 : version == 1 ? 1 : 0;
+    t.version =
+        version == snmpVersion::V3 || version == snmpVersion::V2c ? version : snmpVersion::V1;
     t.timeout = timeout;
     t.retries = retries;
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         if (int bad = nvsnmp::checkProtocols(authProtocol, privProtocol))
             raiseResult(bad);
         t.securityName = securityName;
@@ -635,8 +636,8 @@ void NvSNMPRequest::getStepAsync(NvSNMPCallback callback, void* context, bool fi
 // are then served without asking the agent again.
 
 bool NvSNMPRequest::bulkWalk() const {
-    return (version == 1 || version == 3) && bulkRepetitions > 0 && !bulkRefused_ &&
-           isTableKind(varList.kind);
+    return (version == snmpVersion::V2c || version == snmpVersion::V3) && bulkRepetitions > 0 &&
+           !bulkRefused_ && isTableKind(varList.kind);
 }
 
 bool NvSNMPRequest::answerFromBulk(const std::vector<Vb>& step, nvsnmp::Result& out) const {

@@ -1,6 +1,7 @@
 #include "core/NvSnmpEngine.h"
 
 #include "core/NvErrors.h"
+#include "core/NvSession.h"
 
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
@@ -296,7 +297,7 @@ std::string keyOf(const Target& t) {
     std::string k = t.address + '\x1f' + std::to_string(t.port) + '\x1f' +
                     std::to_string(t.version) + '\x1f' + std::to_string(t.timeout) + '\x1f' +
                     std::to_string(t.retries);
-    if (t.version == 3)
+    if (t.version == snmpVersion::V3)
         k += '\x1f' + t.securityName + '\x1f' + credentialsOf(t);
     return k;
 }
@@ -319,7 +320,7 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     if (it != sessions_.end())
         return &it->second;
 
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         if (int bad = checkProtocols(t.authProtocol, t.privProtocol)) {
             failure.status = bad;
             return nullptr;
@@ -345,14 +346,16 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     snmp_sess_init(&s);
     std::string peer = "udp:" + t.address + ":" + std::to_string(t.port);
     s.peername = const_cast<char*>(peer.c_str());
-    s.version = t.version == 3 ? SNMP_VERSION_3 : t.version == 1 ? SNMP_VERSION_2c : SNMP_VERSION_1;
+    s.version = t.version == snmpVersion::V3    ? SNMP_VERSION_3
+                : t.version == snmpVersion::V2c ? SNMP_VERSION_2c
+                                                : SNMP_VERSION_1;
     s.retries = t.retries;
     s.timeout = static_cast<long>(t.timeout) * 10000L;
     s.callback = &Engine::callback;
     std::string community = t.community;
     s.community = reinterpret_cast<u_char*>(community.data());
     s.community_len = community.size();
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         s.securityModel = SNMP_SEC_MODEL_USM;
         s.securityName = const_cast<char*>(t.securityName.c_str());
         s.securityNameLen = t.securityName.size();
@@ -404,7 +407,7 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     }
     OpenSession& os = sessions_[key];
     os.session = opened;
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         // The library's own discovery blocks on the first send; ours goes
         // through the pump like any request (see startProbe). The flag only
         // holds when set on the opened session.
@@ -513,7 +516,7 @@ std::optional<Result> Engine::handle(Job& job) {
         pdu->non_repeaters = 0;
         pdu->max_repetitions = std::max(job.maxRepetitions, 1);
     }
-    if (job.target.version != 3) {
+    if (job.target.version != snmpVersion::V3) {
         pdu->community = reinterpret_cast<u_char*>(
             netsnmp_memdup(job.target.community.data(), job.target.community.size() + 1));
         pdu->community_len = job.target.community.size();
