@@ -17,9 +17,9 @@ std::string ModuleCommand::commandLine() const {
 
 std::string moduleNameOf(const std::string& viewSwitch) {
     auto underscore = viewSwitch.find('_');
-    if (underscore == std::string::npos || underscore < 2)
+    if (underscore == std::string::npos || underscore < kSwitchLength)
         return {};
-    return viewSwitch.substr(2, underscore - 2);
+    return viewSwitch.substr(kSwitchLength, underscore - kSwitchLength);
 }
 
 ModuleCommand buildModuleCommand(const std::string& viewSwitch, int version2Flag,

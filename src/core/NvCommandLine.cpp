@@ -30,7 +30,7 @@ std::optional<std::string> switchValue(const std::string& arg, const char* sw) {
     auto pos = arg.find(sw);
     if (pos == std::string::npos)
         return std::nullopt;
-    return arg.substr(pos + 2);
+    return arg.substr(pos + kSwitchLength);
 }
 
 std::uint16_t toPort(const std::string& text, const std::string& source) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 using nvsnmp::Vb;
 namespace tag = nvsnmp::tag;
@@ -90,15 +91,15 @@ std::uint32_t timeTicksOf(const std::string& text) {
         total += static_cast<std::uint64_t>(n) * unit;
     };
     size_t pos = 0;
-    size_t word = text.find("days");
-    size_t wordLen = 4;
+    std::string_view dayWord = "days";
+    size_t word = text.find(dayWord);
     if (word == std::string::npos) {
-        word = text.find("day");
-        wordLen = 3;
+        dayWord = "day";
+        word = text.find(dayWord);
     }
     if (word != std::string::npos) {
         add(0, word, 8640000);
-        pos = word + wordLen;
+        pos = word + dayWord.size();
     }
     size_t comma = text.find(',', pos);
     if (comma != std::string::npos)
