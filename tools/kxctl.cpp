@@ -232,7 +232,7 @@ std::string deviceFolder(const std::vector<std::string>& switches) {
     std::string address;
     for (const auto& s : switches)
         if (auto at = s.find("/I"); at != std::string::npos)
-            address = s.substr(at + 2);
+            address = s.substr(at + kSwitchLength);
     std::error_code ec;
     if (folder.empty() || std::filesystem::is_regular_file(folder + address + ".cfg", ec) ||
         !std::filesystem::is_regular_file(address + ".cfg", ec))

@@ -24,7 +24,8 @@ struct Choice {
 };
 
 // Session numbering (version as the /v switch takes it).
-constexpr Choice kVersions[] = {{"SNMPv1", 0}, {"SNMPv2c", 1}, {"SNMPv3", 3}};
+constexpr Choice kVersions[] = {
+    {"SNMPv1", snmpVersion::V1}, {"SNMPv2c", snmpVersion::V2c}, {"SNMPv3", snmpVersion::V3}};
 constexpr Choice kLevels[] = {{"noAuthNoPriv", 1}, {"authNoPriv", 2}, {"authPriv", 3}};
 constexpr Choice kAuthProtocols[] = {{"none", 1},    {"HMAC-MD5", 2}, {"HMAC-SHA", 3},
                                      {"SHA-224", 4}, {"SHA-256", 5},  {"SHA-384", 6},
@@ -36,10 +37,9 @@ constexpr Choice kPrivProtocols[] = {{"none", 1},
                                      {"AES-256", 21},
                                      {"AES-192 (3DES key extension)", 23},
                                      {"AES-256 (3DES key extension)", 24}};
-constexpr int kDefaultVersion = 1;
+constexpr int kDefaultVersion = snmpVersion::V2c;
 // The security model that goes with each version.
 constexpr int kModelV1 = 1, kModelV2c = 2, kModelUsm = 3;
-constexpr int kV3 = 3;
 constexpr int kLevelAuth = 2, kLevelPriv = 3;
 
 template <std::size_t N>
@@ -292,7 +292,7 @@ void TConnectForm::storeUnavailable() {
 }
 
 void TConnectForm::updateEnabled() {
-    const bool v3 = cbVersion->currentData().toInt() == kV3;
+    const bool v3 = cbVersion->currentData().toInt() == snmpVersion::V3;
     const int level = cbSecurityLevel->currentData().toInt();
     for (QWidget* w :
          {static_cast<QWidget*>(edReadCommunity), static_cast<QWidget*>(edWriteCommunity)})
@@ -318,7 +318,9 @@ NvConnection TConnectForm::connection() const {
     s.version = static_cast<std::uint8_t>(cbVersion->currentData().toInt());
     s.readCommunity = text(edReadCommunity);
     s.writeCommunity = text(edWriteCommunity);
-    s.securityModel = s.version == kV3 ? kModelUsm : s.version == 1 ? kModelV2c : kModelV1;
+    s.securityModel = s.version == snmpVersion::V3    ? kModelUsm
+                      : s.version == snmpVersion::V2c ? kModelV2c
+                                                      : kModelV1;
     s.securityName = trimmedText(edUser);
     s.securityLevel = cbSecurityLevel->currentData().toInt();
     s.authProtocol = cbAuthProtocol->currentData().toInt();

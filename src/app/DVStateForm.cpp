@@ -1,6 +1,7 @@
 #include "app/DVStateForm.h"
 
 #include "core/NvErrors.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/ProgressForm.h"
@@ -14,7 +15,7 @@
 namespace {
 
 const NvSNMPVarDesc kDoubleVlanState[] = {
-    {"1.3.6.1.4.1.99321.12.28.1.1", "Double VLAN Global State", SYNTAX_INTEGER, ACCESS_READWRITE,
+    {oids::kDoubleVlanGlobalState, "Double VLAN Global State", SYNTAX_INTEGER, ACCESS_READWRITE,
      &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };

@@ -110,7 +110,7 @@ void TMainForm::construct(const QStringList& allArguments) {
     startSnmpSession(userStateFolder());
 
     // A5
-    sessionSecurity.version = 0;
+    sessionSecurity.version = snmpVersion::V1;
 
     // A6 to A8
     readHelpPathAndProfile();
@@ -138,7 +138,7 @@ void TMainForm::construct(const QStringList& allArguments) {
 
     // A12
     if (QAction* v3 = menus_.find(QStringLiteral("VACM1")))
-        v3->setEnabled(sessionSecurity.version == 3);
+        v3->setEnabled(sessionSecurity.version == snmpVersion::V3);
 
     formCreate();
 }

@@ -17,9 +17,9 @@ std::string ModuleCommand::commandLine() const {
 
 std::string moduleNameOf(const std::string& viewSwitch) {
     auto underscore = viewSwitch.find('_');
-    if (underscore == std::string::npos || underscore < 2)
+    if (underscore == std::string::npos || underscore < kSwitchLength)
         return {};
-    return viewSwitch.substr(2, underscore - 2);
+    return viewSwitch.substr(kSwitchLength, underscore - kSwitchLength);
 }
 
 ModuleCommand buildModuleCommand(const std::string& viewSwitch, int version2Flag,
@@ -32,7 +32,7 @@ ModuleCommand buildModuleCommand(const std::string& viewSwitch, int version2Flag
     a = {"/I" + t.address, "/R" + t.readCommunity, "/W" + t.writeCommunity, viewSwitch};
     if (version2Flag == 2)
         a.push_back("/v2");
-    if ((startup.deviceFileFound() && t.version == "3") || sessionVersion == 3) {
+    if ((startup.deviceFileFound() && t.version == "3") || sessionVersion == snmpVersion::V3) {
         a.insert(a.end(), {"/t" + t.port, "/v" + t.version, "/d" + t.contextEngineId,
                            "/m" + t.securityModel, "/n" + t.securityName});
         if (g.contextName && !t.contextName.empty())

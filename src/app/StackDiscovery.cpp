@@ -3,6 +3,7 @@
 #include "app/MenuCatalogue.h"
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 
@@ -20,54 +21,49 @@ constexpr int kMaxUnitRows = 64;
 constexpr int kPortRowsPerUnit = 64 * 2;
 
 const NvSNMPVarDesc kUnitTable[] = {
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1", "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.2", "Management MAC Addr", SYNTAX_MACADDRESS,
+    {oids::kMgmtId, "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtMacAddress, "Management MAC Addr", SYNTAX_MACADDRESS, ACCESS_READONLY},
+    {oids::kMgmtStartPort, "Management Start Port", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtPortRange, "Management Port Range", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtFrontPanelLedStatus, "Mgmt Front Panel Led Status", SYNTAX_OCTETSTR,
      ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.3", "Management Start Port", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.4", "Management Port Range", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.5", "Mgmt Front Panel Led Status", SYNTAX_OCTETSTR,
-     ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.6", "Mgmt Current Mode", SYNTAX_INTEGER, ACCESS_READONLY,
+    {oids::kMgmtCurrentMode, "Mgmt Current Mode", SYNTAX_INTEGER, ACCESS_READONLY,
      &optManagementMode},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.7", "Mgmt Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.8", "Mgmt Module Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {oids::kMgmtVersion, "Mgmt Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {oids::kMgmtModuleName, "Mgmt Module Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
 
 const NvSNMPVarDesc kPortInfoTable[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.1", "Port Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.2", "Port Info Medium Type", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optMediumType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.3", "Port Info Unit ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.4", "Port Info Type", SYNTAX_INTEGER, ACCESS_READONLY,
-     &optPortType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.5", "Port Info Link Status", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optLinkStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.6", "Port Info Nway Status", SYNTAX_INTEGER,
-     ACCESS_READONLY, &optNwayStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.7", "Port Info Error Disable Reason", SYNTAX_INTEGER,
+    {oids::kPortInfoIndex, "Port Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kPortInfoMediumType, "Port Info Medium Type", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optMediumType},
+    {oids::kPortInfoUnitId, "Port Info Unit ID", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kPortInfoType, "Port Info Type", SYNTAX_INTEGER, ACCESS_READONLY, &optPortType},
+    {oids::kPortInfoLinkStatus, "Port Info Link Status", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optLinkStatus},
+    {oids::kPortInfoNwayStatus, "Port Info Nway Status", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optNwayStatus},
+    {oids::kPortInfoErrorDisableReason, "Port Info Error Disable Reason", SYNTAX_INTEGER,
      ACCESS_READONLY, &optErrorDisableReason},
     {nullptr, nullptr, 0, 0},
 };
 
 const NvSNMPVarDesc kStackMode[] = {
-    {"1.3.6.1.4.1.99321.12.11.1.2", "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY,
-     &optEquipmentMode},
+    {oids::kEquipmentMode, "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optEquipmentMode},
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kRmonState[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.4", "RMON State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optDisabledEnabled},
+    {oids::kRmonState, "RMON State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kStpVersion[] = {
-    {"1.3.6.1.4.1.99321.12.15.1.2", "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optStpVersion},
+    {oids::kStpVersion, "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE, &optStpVersion},
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kAuthControl[] = {
-    {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optEnabledDisabled},
+    {oids::kDot1xPaeSystemAuthControl, "System Authentication Control", SYNTAX_INTEGER,
+     ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
 

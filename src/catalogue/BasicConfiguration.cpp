@@ -1,6 +1,7 @@
 // The generic commands of the "Basic Configuration" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -46,14 +47,14 @@ const GenericListSpec kUnitInformationLists[] = {
 
 // Basic Configuration > Equipment Management > Unit Table
 const NvSNMPVarDesc kUnitTable[] = {
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.1", "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.2", "Management MAC Addr", SYNTAX_MACADDRESS, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.3", "Management Start Port", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.4", "Management Port Range", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.5", "Mgmt Front Panel Led Status", SYNTAX_OCTETSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.6", "Mgmt Current Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optManagementMode},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.7", "Mgmt Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.9.4.1.8", "Mgmt Module Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {oids::kMgmtId, "Management ID", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtMacAddress, "Management MAC Addr", SYNTAX_MACADDRESS, ACCESS_READONLY},
+    {oids::kMgmtStartPort, "Management Start Port", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtPortRange, "Management Port Range", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kMgmtFrontPanelLedStatus, "Mgmt Front Panel Led Status", SYNTAX_OCTETSTR, ACCESS_READONLY},
+    {oids::kMgmtCurrentMode, "Mgmt Current Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optManagementMode},
+    {oids::kMgmtVersion, "Mgmt Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {oids::kMgmtModuleName, "Mgmt Module Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.9", "Mgmt Serial Number", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.10", "Mgmt Hardware Version", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.11.1.9.4.1.11", "Mgmt Up Time", SYNTAX_TIMETICKS, ACCESS_READONLY},
@@ -305,7 +306,7 @@ const GenericListSpec kNetworkTimeLists[] = {
 
 // Basic Configuration > IF-MIB > IfX Table
 const NvSNMPVarDesc kIfXTable[] = {
-    {"1.3.6.1.2.1.2.2.1.1", "Interface Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kIfIndex, "Interface Index", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.31.1.1.1.1", "Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {"1.3.6.1.2.1.31.1.1.1.2", "In Multicast Pkts", SYNTAX_COUNTER, ACCESS_READONLY},
     {"1.3.6.1.2.1.31.1.1.1.3", "In Broadcast Pkts", SYNTAX_COUNTER, ACCESS_READONLY},

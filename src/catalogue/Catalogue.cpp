@@ -60,8 +60,8 @@ bool talksV2cWhileOpen(const GenericCommand& command) {
 
 SessionVersionFor::SessionVersionFor(const GenericCommand& command)
     : saved_(sessionSecurity.version) {
-    if (saved_ == 0 && talksV2cWhileOpen(command))
-        sessionSecurity.version = 1;
+    if (saved_ == snmpVersion::V1 && talksV2cWhileOpen(command))
+        sessionSecurity.version = snmpVersion::V2c;
 }
 
 SessionVersionFor::~SessionVersionFor() {

@@ -1,6 +1,7 @@
 // The generic commands of the "Layer 2 Management" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -31,13 +32,13 @@ const GenericListSpec kJumboFrameCtrlLists[] = {
 
 // Layer 2 Management > Port Management > Port Information Table
 const NvSNMPVarDesc kPortInformationTable[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.1", "Port Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.2", "Port Info Medium Type", SYNTAX_INTEGER, ACCESS_READONLY, &optMediumType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.3", "Port Info Unit ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.4", "Port Info Type", SYNTAX_INTEGER, ACCESS_READONLY, &optPortType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.5", "Port Info Link Status", SYNTAX_INTEGER, ACCESS_READONLY, &optLinkStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.6", "Port Info Nway Status", SYNTAX_INTEGER, ACCESS_READONLY, &optNwayStatus},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.1.1.7", "Port Info Error Disable Reason", SYNTAX_INTEGER, ACCESS_READONLY, &optErrorDisableReason},
+    {oids::kPortInfoIndex, "Port Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kPortInfoMediumType, "Port Info Medium Type", SYNTAX_INTEGER, ACCESS_READONLY, &optMediumType},
+    {oids::kPortInfoUnitId, "Port Info Unit ID", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kPortInfoType, "Port Info Type", SYNTAX_INTEGER, ACCESS_READONLY, &optPortType},
+    {oids::kPortInfoLinkStatus, "Port Info Link Status", SYNTAX_INTEGER, ACCESS_READONLY, &optLinkStatus},
+    {oids::kPortInfoNwayStatus, "Port Info Nway Status", SYNTAX_INTEGER, ACCESS_READONLY, &optNwayStatus},
+    {oids::kPortInfoErrorDisableReason, "Port Info Error Disable Reason", SYNTAX_INTEGER, ACCESS_READONLY, &optErrorDisableReason},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortInformationTableLists[] = {
@@ -49,12 +50,12 @@ const GenericListSpec kPortInformationTableLists[] = {
 const NvSNMPVarDesc kPortControlTable[] = {
     {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.1", "Port Index", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.2", "Port Control Medium Type", SYNTAX_INTEGER, ACCESS_READONLY, &optMediumType},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.3", "Unit Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.4", "Admin State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnable2Disable3},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.5", "Nway State", SYNTAX_INTEGER, ACCESS_READWRITE, &optNwayState},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.6", "Flow Control State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.7", "Lock State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
-    {"1.3.6.1.4.1.99321.11.70.5.2.3.2.1.8", "MAC Notify State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
+    {oids::kPortCtrlUnitIndex, "Unit Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kPortCtrlAdminState, "Admin State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnable2Disable3},
+    {oids::kPortCtrlNwayState, "Nway State", SYNTAX_INTEGER, ACCESS_READWRITE, &optNwayState},
+    {oids::kPortCtrlFlowControlState, "Flow Control State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
+    {oids::kPortCtrlLockState, "Lock State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
+    {oids::kPortCtrlMacNotifyState, "MAC Notify State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kPortControlTableLists[] = {

@@ -1,6 +1,7 @@
 // The generic commands of the "Layer 3 Management" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -325,7 +326,7 @@ const GenericListSpec kVRRPOperationLists[] = {
 
 // Layer 3 Management > VRRP (RFC2787) > Virtual Route Address
 const NvSNMPVarDesc kVirtualRouteAddress[] = {
-    {"1.3.6.1.2.1.2.2.1.1", "IF Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kIfIndex, "IF Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.68.1.3.1.1", "VRID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.68.1.4.1.1", "IP Address", SYNTAX_IPADDRESS, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.68.1.4.1.2", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
@@ -350,7 +351,7 @@ const GenericListSpec kVRRPErrorStatisticsLists[] = {
 
 // Layer 3 Management > VRRP (RFC2787) > Virtual Route Statistics
 const NvSNMPVarDesc kVirtualRouteStatistics[] = {
-    {"1.3.6.1.2.1.2.2.1.1", "IF Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kIfIndex, "IF Index", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.68.1.3.1.1", "VRID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.68.2.4.1.1", "Become Master", SYNTAX_COUNTER, ACCESS_READONLY},
     {"1.3.6.1.2.1.68.2.4.1.2", "Advertisements Received", SYNTAX_COUNTER, ACCESS_READONLY},

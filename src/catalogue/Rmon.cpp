@@ -1,6 +1,7 @@
 // The generic commands of the "RMON" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 
 // RMON > RMON Control
 const NvSNMPVarDesc kRMONControl[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.4", "RMON State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
+    {oids::kRmonState, "RMON State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kRMONControlLists[] = {

@@ -1,6 +1,7 @@
 // The generic commands of the "Security Management" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -20,7 +21,7 @@ const GenericListSpec kAuthenticationModeSettingLists[] = {
 
 // Security Management > 802.1X > Configuration
 const NvSNMPVarDesc kConfiguration[] = {
-    {"1.0.8802.1.1.1.1.1.1", "System Authentication Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {oids::kDot1xPaeSystemAuthControl, "System Authentication Control", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kConfigurationLists[] = {
@@ -137,8 +138,8 @@ const GenericListSpec kPortSessionStatisticsLists[] = {
 
 // Security Management > 802.1X > MAC Base Authentication > State Table
 const NvSNMPVarDesc kStateTable[] = {
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.1", "MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.2", "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kMacAuthMacAddress, "MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
+    {oids::kMacAuthPortNumber, "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.4.1.99321.12.3.6.1.1.3", "PAE State", SYNTAX_INTEGER, ACCESS_READONLY, &optSupplicantPaeState},
     {"1.3.6.1.4.1.99321.12.3.6.1.1.4", "Backend  State", SYNTAX_INTEGER, ACCESS_READONLY, &optBackendState},
     {"1.3.6.1.4.1.99321.12.3.6.1.1.5", "Control Led Port Status", SYNTAX_INTEGER, ACCESS_READONLY, &optPortAuthStatus},
@@ -151,8 +152,8 @@ const GenericListSpec kStateTableLists[] = {
 
 // Security Management > 802.1X > MAC Base Authentication > Session Information
 const NvSNMPVarDesc kSessionInformation[] = {
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.1", "MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.2", "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kMacAuthMacAddress, "MAC Address", SYNTAX_MACADDRESS, ACCESS_READONLY},
+    {oids::kMacAuthPortNumber, "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.4.1.99321.12.3.6.4.1.1", "Session Octets Rx", SYNTAX_COUNTER64, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.3.6.4.1.2", "Session Octets Tx", SYNTAX_COUNTER64, ACCESS_READONLY},
     {"1.3.6.1.4.1.99321.12.3.6.4.1.3", "Session Frames Rx", SYNTAX_COUNTER, ACCESS_READONLY},

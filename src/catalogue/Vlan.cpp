@@ -1,6 +1,7 @@
 // The generic commands of the "VLAN" menu: each one's descriptor tables, list
 // kinds, row status, field formats, title and size adjustments.
 #include "catalogue/Catalogue.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 
 // VLAN > 802.1P > Priority Information > Default User Priorities of Each Port
 const NvSNMPVarDesc kDefaultUserPrioritiesOfEachPort[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot1dBasePort, "Port", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.6.1.2.1.1.1", "Default User Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.6.1.2.1.1.2", "Number Of Traffic Classes", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
@@ -21,7 +22,7 @@ const GenericListSpec kDefaultUserPrioritiesOfEachPortLists[] = {
 
 // VLAN > 802.1P > Priority Information > Regenerated User Priorities
 const NvSNMPVarDesc kRegeneratedUserPriorities[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1dBasePort, "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.2.1.1", "User Priority", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
@@ -33,7 +34,7 @@ const GenericListSpec kRegeneratedUserPrioritiesLists[] = {
 
 // VLAN > 802.1P > Priority Information > User Priorities To Traffic Class
 const NvSNMPVarDesc kUserPrioritiesToTrafficClass[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1dBasePort, "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.3.1.1", "Priority", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.3.1.2", "Traffic Class", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
@@ -45,7 +46,7 @@ const GenericListSpec kUserPrioritiesToTrafficClassLists[] = {
 
 // VLAN > 802.1P > Priority Information > Port Outbound Access Priorities
 const NvSNMPVarDesc kPortOutboundAccessPriorities[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1dBasePort, "Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.2.1.2", "Regenerated User Priority", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.6.1.2.4.1.1", "Outbound Access Priority", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
@@ -83,7 +84,7 @@ const GenericListSpec kPortOverflowLists[] = {
 
 // VLAN > 802.1Q > Forwarding/Filtering > Unicast Forwarding Information
 const NvSNMPVarDesc kUnicastForwardingInformation[] = {
-    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "FDB ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
+    {oids::kDot1qFdbId, "FDB ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.2.2.1.1", "MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.2.2.1.2", "Port", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.2.2.1.3", "Status", SYNTAX_INTEGER, ACCESS_READONLY, &optFdbEntryStatus},
@@ -96,7 +97,7 @@ const GenericListSpec kUnicastForwardingInformationLists[] = {
 
 // VLAN > 802.1Q > Forwarding/Filtering > Filtering Database
 const NvSNMPVarDesc kFilteringDatabase[] = {
-    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "FDB ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
+    {oids::kDot1qFdbId, "FDB ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.2.1.1.2", "Dynamic Count", SYNTAX_COUNTER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
@@ -107,10 +108,10 @@ const GenericListSpec kFilteringDatabaseLists[] = {
 
 // VLAN > 802.1Q > Forwarding/Filtering > Filtering Information
 const NvSNMPVarDesc kFilteringInformation[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
+    {oids::kDot1qVlanIndex, "VLAN ID", SYNTAX_GUAGE, ACCESS_NOTACCESS},
+    {oids::kDot1qTpGroupAddress, "Group Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
+    {oids::kDot1qTpGroupEgressPorts, "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
+    {oids::kDot1qTpGroupLearnt, "GMRP Learnt Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kFilteringInformationLists[] = {

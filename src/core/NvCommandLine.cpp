@@ -30,7 +30,7 @@ std::optional<std::string> switchValue(const std::string& arg, const char* sw) {
     auto pos = arg.find(sw);
     if (pos == std::string::npos)
         return std::nullopt;
-    return arg.substr(pos + 2);
+    return arg.substr(pos + kSwitchLength);
 }
 
 std::uint16_t toPort(const std::string& text, const std::string& source) {
@@ -73,7 +73,7 @@ NvCommandLine::NvCommandLine(std::string deviceFolder, NvSNMPDevice& device, NvS
     : deviceFolder_(std::move(deviceFolder)), device_(device), scope_(scope), security_(security) {}
 
 bool NvCommandLine::snmpV3() const {
-    return passOn_.version == "3" || security_.version == 3;
+    return passOn_.version == "3" || security_.version == snmpVersion::V3;
 }
 
 std::string NvCommandLine::deviceFileName() const {

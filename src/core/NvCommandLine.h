@@ -5,6 +5,7 @@
 
 #include "core/NvSession.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,9 @@ struct NvPassOnTexts {
     std::string contextName;
     std::string securityModel;
 };
+
+// A switch is a slash and one letter ("/I", "/v"); its value follows at once.
+inline constexpr std::size_t kSwitchLength = 2;
 
 // An SNMPv3 switch is passed on to module programs only when its flag is set.
 struct NvGivenFlags {

@@ -125,13 +125,14 @@ std::string connectionProblem(const NvConnection& c) {
     // A value holding the text of a switch tested before its own would be
     // read as that switch: refused rather than started as another session.
     for (const std::string& arg : connectionSwitches(c)) {
+        const std::string given = arg.substr(0, kSwitchLength);
         for (const SwitchName& sw : kSwitchOrder) {
             if (arg.find(sw.text) == std::string::npos)
                 continue;
-            if (arg.compare(0, 2, sw.text) != 0) {
-                const auto own = std::find_if(
-                    std::begin(kSwitchOrder), std::end(kSwitchOrder),
-                    [&](const SwitchName& o) { return arg.compare(0, 2, o.text) == 0; });
+            if (given != sw.text) {
+                const auto own =
+                    std::find_if(std::begin(kSwitchOrder), std::end(kSwitchOrder),
+                                 [&given](const SwitchName& o) { return given == o.text; });
                 return std::string("The ") + own->field + " cannot hold \"" + sw.text + "\"";
             }
             break;
@@ -286,7 +287,7 @@ std::vector<std::string> connectionSwitches(const NvConnection& c) {
         if (!value.empty())
             a.push_back(sw + value);
     };
-    if (s.version != 3) {
+    if (s.version != snmpVersion::V3) {
         secret("/R", s.readCommunity);
         secret("/W", s.writeCommunity);
         return a;

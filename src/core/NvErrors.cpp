@@ -272,7 +272,7 @@ std::string messageForCode(int code) {
         return messageText(MessageTable::Library, -code - 401);
     if (code >= -529 && code <= -501)
         return messageText(MessageTable::Layer, -code - 500);
-    return messageText(MessageTable::Layer, 28);
+    return messageText(MessageTable::Layer, -kUnknownCode - 500);
 }
 
 NvException errorForCode(int code) {
@@ -297,6 +297,6 @@ MappedResult mapResult(int result) {
     else if (result >= -23 && result <= -1)
         code = result - 400;
     else
-        code = -528;
+        code = kUnknownCode;
     return {code, messageForCode(code)};
 }

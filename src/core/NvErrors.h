@@ -73,14 +73,61 @@ struct MappedResult {
 // by) or an agent's error status, as the layer's code and text.
 MappedResult mapResult(int result);
 
+// Codes raised by name, each after its message. The message tables and files
+// are keyed by these numbers: never renumber them.
+constexpr int kBadLogicOperand = -1;       // an expression's operand
+constexpr int kBadEditFormat = -2;         // the format of an edit's constraint
+constexpr int kAgentNoSuchName = -102;     // the agent: the variable does not exist
+constexpr int kNoSession = -506;           // the global session cannot be created
+constexpr int kBootsNotLoaded = -507;      // the engine boots counter cannot be read
+constexpr int kBootsNotSaved = -508;       // the engine boots counter cannot be saved
+constexpr int kBadAddress = -509;          // not an IP address or DNS name
+constexpr int kGetNextOnSingle = -510;     // get-next for a list with a single value
+constexpr int kBadSyntax = -511;           // not an SNMP syntax
+constexpr int kNullInExpression = -512;    // a null value in an expression
+constexpr int kBadExpressionSyntax = -513; // an SNMP syntax in an expression
+constexpr int kBadKeyCount = -514;         // of a variable list
+constexpr int kBadListKind = -515;         // the item type of a variable list
+constexpr int kBadPartSyntax = -517;       // of a variable's (partial) data
+constexpr int kBadPartValue = -518;        // of a variable's (partial) data
+constexpr int kPartIndexOutOfRange = -519; // a bit or byte index past the data
+constexpr int kNoOptionList = -520;        // for data shown in an optional control
+constexpr int kBadControlType = -521;      // the type of the associated control
+constexpr int kTooFewControls = -522;      // fewer associated controls than data
+constexpr int kUnknownCode = -528;         // also the text of a code outside the tables
+
 // A walk ended with answers that did not move forward: the rows read are
 // kept, but the table may be incomplete.
 constexpr int kWalkOutOfOrder = -529;
 
-// Library result codes used by the SNMP layer.
+// Library result codes used by the SNMP layer, before mapResult.
 namespace snmpResult {
 constexpr int Success = 0;
+constexpr int GeneralError = -1;
+constexpr int ResourceUnavailable = -2;
 constexpr int Timeout = -5;
+constexpr int InvalidPdu = -11;
+constexpr int NotSupportedOnTarget = -16;
+constexpr int InvalidOid = -17;
+constexpr int InvalidAddress = -18;
+constexpr int TransportUnsupported = -20;
+constexpr int TransportFailed = -22;
+
 constexpr int UsmSuccess = 1400;
+constexpr int UsmError = 1401;
+constexpr int UsmUnsupportedSecurityLevel = 1403;
+constexpr int UsmUnknownSecurityName = 1404;
+constexpr int UsmEncryptionError = 1405;
+constexpr int UsmDecryptionError = 1406;
+constexpr int UsmAuthenticationFailure = 1408;
+constexpr int UsmParseError = 1409;
+constexpr int UsmUnknownEngineId = 1410;
+constexpr int UsmNotInTimeWindow = 1411;
+constexpr int UsmUnsupportedAuthProtocol = 1412;
+constexpr int UsmUnsupportedPrivProtocol = 1413;
+
 constexpr int MpSuccess = -1401;
+constexpr int MpUnsupportedSecurityModel = -1402;
+constexpr int MpInvalidMessage = -1405;
+constexpr int MpParseError = -1408;
 } // namespace snmpResult

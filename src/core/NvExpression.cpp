@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kBadLogicOperand = -1;
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }

@@ -247,7 +247,7 @@ std::optional<NvFieldFormat> tryParseFieldFormat(std::string_view text) {
 NvFieldFormat parseFieldFormat(std::string_view text) {
     std::optional<NvFieldFormat> f = tryParseFieldFormat(text);
     if (!f)
-        raiseCode(-2);
+        raiseCode(kBadEditFormat);
     return *f;
 }
 

@@ -175,7 +175,7 @@ int partWidth(std::uint32_t syntax) {
     case SYNTAX_DISPLAYSTR:
         return kRest;
     default:
-        raiseCode(-511);
+        raiseCode(kBadSyntax);
     }
 }
 
@@ -262,7 +262,7 @@ std::string toText(std::string_view raw, std::uint32_t syntax) {
         return isHexSyntax(syntax) || syntax == SYNTAX_DISPLAYSTR ? std::string()
                                                                   : std::string(kNull);
     if (static_cast<int>(raw.size()) < width)
-        raiseCode(-518);
+        raiseCode(kBadPartValue);
     switch (syntax) {
     case SYNTAX_BOOLEAN:
         return little(raw, 4) != 0 ? "true" : "false";
@@ -309,7 +309,7 @@ std::string toText(std::string_view raw, std::uint32_t syntax) {
     case SYNTAX_BCDATETIME: {
         const std::optional<NvCalendarTime> t = calendarTime(doubleOfBytes(raw));
         if (!t)
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         return bcDateTimeText(*t);
     }
     case SYNTAX_DISPLAYSTR:
@@ -337,7 +337,7 @@ std::string partOf(std::string_view raw, int byteOffset, std::uint32_t syntax) {
     const auto offset = static_cast<std::size_t>(byteOffset);
     if (byteOffset < 0 || offset > raw.size() ||
         (width != kRest && offset + static_cast<std::size_t>(width) > raw.size()))
-        raiseCode(-519);
+        raiseCode(kPartIndexOutOfRange);
     return std::string(
         raw.substr(offset, width == kRest ? raw.npos : static_cast<std::size_t>(width)));
 }
@@ -351,13 +351,13 @@ void putPart(std::string& raw, int byteOffset, std::string_view part) {
 
 bool bitIsSet(std::string_view raw, int bit) {
     if (bit < 0 || byteIndex(bit) >= raw.size())
-        raiseCode(-519);
+        raiseCode(kPartIndexOutOfRange);
     return (raw[byteIndex(bit)] & bitMask(bit)) != 0;
 }
 
 void setBit(std::string& raw, int bit, bool on) {
     if (bit < 0)
-        raiseCode(-519);
+        raiseCode(kPartIndexOutOfRange);
     if (raw.size() <= byteIndex(bit))
         raw.resize(byteIndex(bit) + 1, '\0');
     if (on)
@@ -395,7 +395,7 @@ int editsNeeded(std::string_view raw, std::uint32_t syntax) {
 std::optional<std::vector<std::optional<std::string>>>
 splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax, int editCount) {
     if (editCount < editsNeeded(raw, syntax))
-        raiseCode(-522);
+        raiseCode(kTooFewControls);
     if (text == kNull)
         return std::nullopt;
     std::vector<std::optional<std::string>> texts(static_cast<std::size_t>(editCount));
@@ -424,7 +424,7 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
         break;
     case SYNTAX_TIMETICKS: {
         if (raw.size() < 4)
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         const auto t = static_cast<std::uint32_t>(little(raw, 4));
         parts = {unsignedDecimal(t / 8640000), unsignedDecimal(t % 8640000 / 360000),
                  unsignedDecimal(t % 360000 / 6000), unsignedDecimal(t % 6000 / 100),
@@ -443,10 +443,10 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
     }
     case SYNTAX_BCDATETIME: {
         if (raw.size() < 8)
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         const std::optional<NvCalendarTime> t = calendarTime(doubleOfBytes(raw));
         if (!t)
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         parts = {decimal(t->year),   decimal(t->month),  decimal(t->day),        decimal(t->hour),
                  decimal(t->minute), decimal(t->second), decimal(t->millisecond)};
         break;
@@ -462,7 +462,7 @@ splitForEdits(std::string_view text, std::string_view raw, std::uint32_t syntax,
 std::string joinEdits(const std::vector<std::string>& texts, std::uint32_t syntax) {
     auto need = [&](std::size_t count) {
         if (texts.size() < count)
-            raiseCode(-522);
+            raiseCode(kTooFewControls);
     };
     auto hexJoined = [&](std::size_t count) {
         std::string hex;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 using nvsnmp::Vb;
 namespace tag = nvsnmp::tag;
@@ -86,19 +87,19 @@ std::uint32_t timeTicksOf(const std::string& text) {
     auto add = [&](size_t from, size_t to, std::uint64_t unit) {
         const long long n = leadingNumber(text.substr(from, to - from));
         if (n < 0 || static_cast<std::uint64_t>(n) > (UINT32_MAX - total) / unit)
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         total += static_cast<std::uint64_t>(n) * unit;
     };
     size_t pos = 0;
-    size_t word = text.find("days");
-    size_t wordLen = 4;
+    std::string_view dayWord = "days";
+    size_t word = text.find(dayWord);
     if (word == std::string::npos) {
-        word = text.find("day");
-        wordLen = 3;
+        dayWord = "day";
+        word = text.find(dayWord);
     }
     if (word != std::string::npos) {
         add(0, word, 8640000);
-        pos = word + wordLen;
+        pos = word + dayWord.size();
     }
     size_t comma = text.find(',', pos);
     if (comma != std::string::npos)
@@ -303,14 +304,15 @@ NvSNMPRequest::~NvSNMPRequest() {
 
 nvsnmp::Target NvSNMPRequest::buildTarget(bool write) const {
     if (!plausibleHost(address))
-        raiseCode(-509);
+        raiseCode(kBadAddress);
     nvsnmp::Target t;
     t.address = address;
     t.port = port;
-    t.version = version == 3 ? 3 : version == 1 ? 1 : 0;
+    t.version =
+        version == snmpVersion::V3 || version == snmpVersion::V2c ? version : snmpVersion::V1;
     t.timeout = timeout;
     t.retries = retries;
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         if (int bad = nvsnmp::checkProtocols(authProtocol, privProtocol))
             raiseResult(bad);
         t.securityName = securityName;
@@ -331,9 +333,9 @@ std::string NvSNMPRequest::baseOf(int i) const {
 
 std::vector<Vb> NvSNMPRequest::buildPdu(PduForm form) {
     if (varList.kind > MVT_UMV)
-        raiseCode(-515);
+        raiseCode(kBadListKind);
     if (form == PduForm::NextRead && !isTableKind(varList.kind))
-        raiseCode(-510);
+        raiseCode(kGetNextOnSingle);
     std::vector<Vb> vbs;
     for (int i = 0; i < varList.count(); ++i) {
         NvSNMPVar& v = varList.item(i);
@@ -367,10 +369,10 @@ std::vector<Vb> NvSNMPRequest::buildPdu(PduForm form) {
 
 nvsnmp::Command NvSNMPRequest::readCommand(bool first) const {
     if (varList.kind > MVT_UMV)
-        raiseCode(-515);
+        raiseCode(kBadListKind);
     if (!isTableKind(varList.kind)) {
         if (!first)
-            raiseCode(-510);
+            raiseCode(kGetNextOnSingle);
         return nvsnmp::Command::Get;
     }
     return nvsnmp::Command::GetNext;
@@ -440,7 +442,7 @@ void NvSNMPRequest::sendAsync(nvsnmp::Command command, bool write, std::vector<V
         // Found while sending: raised here, as a malformed address is.
         eventProcessor.forget(id);
         if (failure.badAddress)
-            raiseCode(-509);
+            raiseCode(kBadAddress);
         raiseResult(failure.status);
     }
     outstanding_[id] = ticket;
@@ -488,8 +490,8 @@ void NvSNMPRequest::complete(const Ticket& ticket, nvsnmp::Result& result) {
     }
     NvSNMPError record;
     if (result.badAddress) {
-        record.code = -509;
-        record.message = messageForCode(-509);
+        record.code = kBadAddress;
+        record.message = messageForCode(kBadAddress);
     } else {
         MappedResult m = mapResult(result.status);
         record.code = m.code;
@@ -500,7 +502,7 @@ void NvSNMPRequest::complete(const Ticket& ticket, nvsnmp::Result& result) {
     record.agentPort = result.agentPort;
     record.done = true;
 
-    bool walkEnd = record.code == -102 && ticket.read && isTableKind(varList.kind);
+    bool walkEnd = record.code == kAgentNoSuchName && ticket.read && isTableKind(varList.kind);
     if ((record.code == 0 && ticket.processReply) || walkEnd) {
         try {
             int code = record.code;
@@ -533,12 +535,12 @@ NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vec
         if (!varList.isGetMarked(i))
             continue;
         if (k >= vbs.size())
-            raiseResult(-11); // fewer bindings than asked for
+            raiseResult(snmpResult::InvalidPdu); // fewer bindings than asked for
         NvSNMPVar& v = varList.item(i);
         const Vb& vb = vbs[k];
         const std::string& returned = vb.oid;
         std::string base = baseOf(i);
-        if (code == -102 && isTableKind(varList.kind)) {
+        if (code == kAgentNoSuchName && isTableKind(varList.kind)) {
             // SNMPv1's end of the MIB view: the request comes back as it was.
             if (v.currentOid == returned) {
                 code = 0;
@@ -598,9 +600,9 @@ bool NvSNMPRequest::getStep(bool first) {
                                 ? bulkStep(vbs)
                                 : sendAndWait(command, false, std::move(vbs));
     if (result.badAddress)
-        raiseCode(-509);
+        raiseCode(kBadAddress);
     int code = mapResult(result.status).code;
-    if (code != 0 && !(code == -102 && isTableKind(varList.kind)))
+    if (code != 0 && !(code == kAgentNoSuchName && isTableKind(varList.kind)))
         raiseCode(code);
     ReadOutcome outcome = readResponse(code, result.vbs);
     if (outcome == ReadOutcome::Error)
@@ -635,8 +637,8 @@ void NvSNMPRequest::getStepAsync(NvSNMPCallback callback, void* context, bool fi
 // are then served without asking the agent again.
 
 bool NvSNMPRequest::bulkWalk() const {
-    return (version == 1 || version == 3) && bulkRepetitions > 0 && !bulkRefused_ &&
-           isTableKind(varList.kind);
+    return (version == snmpVersion::V2c || version == snmpVersion::V3) && bulkRepetitions > 0 &&
+           !bulkRefused_ && isTableKind(varList.kind);
 }
 
 bool NvSNMPRequest::answerFromBulk(const std::vector<Vb>& step, nvsnmp::Result& out) const {
@@ -761,7 +763,7 @@ bool NvSNMPRequest::setValues(bool readBack, const std::string& indexMap,
     }
     varList.assign(saved);
     if (result.badAddress)
-        raiseCode(-509);
+        raiseCode(kBadAddress);
     int code = mapResult(result.status).code;
     if (code != 0)
         raiseCode(code);
@@ -860,7 +862,7 @@ void NvSNMPRequest::storeValue(int i, const Vb& vb) {
         text = vb.bytes;
         break;
     default:
-        raiseCode(-511);
+        raiseCode(kBadSyntax);
     }
     if (exception)
         text = v.syntax == SYNTAX_DISPLAYSTR ? std::string() : std::string(kNullText);
@@ -905,7 +907,8 @@ void NvSNMPRequest::loadValue(int i, Vb& vb) {
     case SYNTAX_NSAPADDR: {
         in_addr a;
         if (::inet_pton(AF_INET, text.c_str(), &a) != 1 && text != kNullText)
-            raiseResult(-18); // not an IPv4 address: never send a made-up one
+            raiseResult(
+                snmpResult::InvalidAddress); // not an IPv4 address: never send a made-up one
         vb.type = tag::IpAddress;
         vb.bytes.assign(reinterpret_cast<const char*>(&a), 4);
         break;
@@ -941,7 +944,7 @@ void NvSNMPRequest::loadValue(int i, Vb& vb) {
         vb.bytes = text;
         break;
     default:
-        raiseCode(-511);
+        raiseCode(kBadSyntax);
     }
     if (text == kNullText) {
         vb.type = tag::Null;
@@ -1029,7 +1032,7 @@ std::string NvSNMPRequest::decodeIndex(int i, const std::string& rest) {
         text = hexOf(impliedLast ? bytes(ids.size()) : bytes(16));
         break;
     default:
-        raiseCode(-511);
+        raiseCode(kBadSyntax);
     }
     v.value = v.optionList ? v.optionList->valueToText(text) : text;
     return dotted(ids, used);
@@ -1087,7 +1090,7 @@ std::string NvSNMPRequest::encodeIndex(int i) {
         return b.size() < 16 ? std::string() : bytesAsSubIds(b.substr(0, 16), false);
     }
     default:
-        raiseCode(-511);
+        raiseCode(kBadSyntax);
     }
 }
 
@@ -1102,7 +1105,7 @@ void NvSNMPRequest::decodeRowInstance(const std::string& row) {
     std::string rest = row;
     for (int i = 0; i < varList.keyCount; ++i) {
         if (rest.empty() || i >= varList.count())
-            raiseCode(-514);
+            raiseCode(kBadKeyCount);
         if (!varList.isGetMarked(i))
             varList.item(i).currentOid = baseOf(i) + "." + row;
         rest = decodeIndex(i, rest);
@@ -1156,11 +1159,11 @@ std::string NvSNMPRequest::substituteValues(const std::string& expression, bool 
             ++end;
         int n = std::atoi(out.substr(pos + marker.size(), end - pos - marker.size()).c_str());
         if (n < 0 || n >= varList.count())
-            raiseCode(-513);
+            raiseCode(kBadExpressionSyntax);
         const NvSNMPVar& v = varList.item(n);
         std::string value = v.optionList ? v.optionList->textToValue(v.value) : v.value;
         if (value == kNullText)
-            raiseCode(-512);
+            raiseCode(kNullInExpression);
         std::string replacement;
         switch (v.syntax) {
         case SYNTAX_BOOLEAN:
@@ -1188,7 +1191,7 @@ std::string NvSNMPRequest::substituteValues(const std::string& expression, bool 
             break;
         default:
             if (!quote)
-                raiseCode(-513);
+                raiseCode(kBadExpressionSyntax);
             replacement = "\"" + value + "\"";
             break;
         }
@@ -1209,7 +1212,7 @@ void NvSNMPRequest::computeValue(int i, bool afterRead) {
     auto whole = [x](double low, double high) {
         const double t = std::trunc(x);
         if (!(t >= low && t < high))
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         return t;
     };
     constexpr double k2to31 = 2147483648.0, k2to32 = 4294967296.0, k2to64 = 18446744073709551616.0;
@@ -1217,7 +1220,7 @@ void NvSNMPRequest::computeValue(int i, bool afterRead) {
     switch (v.syntax) {
     case SYNTAX_BOOLEAN:
         if (std::isnan(x))
-            raiseCode(-518);
+            raiseCode(kBadPartValue);
         text = x != 0 ? "true" : "false";
         break;
     case SYNTAX_INTEGER:
@@ -1241,7 +1244,7 @@ void NvSNMPRequest::computeValue(int i, bool afterRead) {
         text = bcDateText(x);
         break;
     default:
-        raiseCode(-513);
+        raiseCode(kBadExpressionSyntax);
     }
     v.value = v.optionList ? v.optionList->valueToText(text) : text;
 }

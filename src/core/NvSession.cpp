@@ -169,24 +169,24 @@ long advanceBootCounter(const std::string& fileName, const std::string& engineId
         }
     } lock{::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
     if (lock.fd < 0)
-        raiseCode(-508);
+        raiseCode(kBootsNotSaved);
     int locked;
     do
         locked = ::flock(lock.fd, LOCK_EX);
     while (locked != 0 && errno == EINTR);
     if (locked != 0)
-        raiseCode(-508);
+        raiseCode(kBootsNotSaved);
     removeStaleTemporaries(fileName);
 
     long count = 0;
     int got = getBootCounter(fileName, engineId, count);
     if (got != 0 && got != -1 && got != -2)
-        raiseCode(-507);
+        raiseCode(kBootsNotLoaded);
     if (got != 0)
         count = 0;
     ++count;
     if (saveBootCounter(fileName, engineId, count) != 0)
-        raiseCode(-508);
+        raiseCode(kBootsNotSaved);
     return count;
 }
 
@@ -224,7 +224,7 @@ bool snmpSessionExists() {
 
 void startSnmpSession(const std::string& folder) {
     if (!nvsnmp::startEngine())
-        raiseCode(-506);
+        raiseCode(kNoSession);
 
     std::string fileName = kBootCounterFileName;
     if (!folder.empty())

@@ -31,8 +31,16 @@ struct NvSNMPScope {
     std::string contextName;
 };
 
+// The session's SNMP version, numbered as the /v switch and the per-device
+// files write it.
+namespace snmpVersion {
+constexpr std::uint8_t V1 = 0;
+constexpr std::uint8_t V2c = 1;
+constexpr std::uint8_t V3 = 3;
+} // namespace snmpVersion
+
 struct NvSNMPSecurity {
-    std::uint8_t version = 0; // 0 SNMPv1, 1 SNMPv2c, 3 SNMPv3
+    std::uint8_t version = snmpVersion::V1;
     std::string readCommunity = KX_DEFAULT_READ_COMMUNITY;
     std::string writeCommunity = KX_DEFAULT_WRITE_COMMUNITY;
     std::int32_t securityModel = 1;

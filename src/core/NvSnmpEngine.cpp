@@ -1,5 +1,8 @@
 #include "core/NvSnmpEngine.h"
 
+#include "core/NvErrors.h"
+#include "core/NvSession.h"
+
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -65,70 +68,67 @@ const ProtocolOid* privOid(int number) {
     return nullptr;
 }
 
-constexpr int kUsmUnsupportedAuth = 1412;
-constexpr int kUsmUnsupportedPriv = 1413;
-
 } // namespace
 
 int checkProtocols(int authProtocol, int privProtocol) {
     if (!authOid(authProtocol))
-        return kUsmUnsupportedAuth;
+        return snmpResult::UsmUnsupportedAuthProtocol;
     if (!privOid(privProtocol))
-        return kUsmUnsupportedPriv;
+        return snmpResult::UsmUnsupportedPrivProtocol;
     return 0;
 }
 
 int libraryResult(int e) {
     switch (e) {
     case SNMPERR_SUCCESS:
-        return 0;
+        return snmpResult::Success;
     case SNMPERR_TIMEOUT:
-        return -5;
+        return snmpResult::Timeout;
     case SNMPERR_UNKNOWN_SEC_MODEL:
-        return -1402;
+        return snmpResult::MpUnsupportedSecurityModel;
     case SNMPERR_INVALID_MSG:
     case SNMPERR_UNKNOWN_REPORT:
     case SNMPERR_PROTOCOL:
-        return -1405;
+        return snmpResult::MpInvalidMessage;
     case SNMPERR_BAD_PARSE:
     case SNMPERR_ASN_PARSE_ERR:
-        return -1408;
+        return snmpResult::MpParseError;
     case SNMPERR_SC_GENERAL_FAILURE:
     case SNMPERR_SC_NOT_CONFIGURED:
     case SNMPERR_KT_NOT_AVAILABLE:
     case SNMPERR_USM_GENERICERROR:
-        return 1401;
+        return snmpResult::UsmError;
     case SNMPERR_BAD_SEC_LEVEL:
     case SNMPERR_UNSUPPORTED_SEC_LEVEL:
     case SNMPERR_USM_UNSUPPORTEDSECURITYLEVEL:
-        return 1403;
+        return snmpResult::UsmUnsupportedSecurityLevel;
     case SNMPERR_BAD_SEC_NAME:
     case SNMPERR_UNKNOWN_USER_NAME:
     case SNMPERR_USM_UNKNOWNSECURITYNAME:
-        return 1404;
+        return snmpResult::UsmUnknownSecurityName;
     case SNMPERR_USM_ENCRYPTIONERROR:
-        return 1405;
+        return snmpResult::UsmEncryptionError;
     case SNMPERR_DECRYPTION_ERR:
     case SNMPERR_USM_DECRYPTIONERROR:
-        return 1406;
+        return snmpResult::UsmDecryptionError;
     case SNMPERR_AUTHENTICATION_FAILURE:
     case SNMPERR_USM_AUTHENTICATIONFAILURE:
-        return 1408;
+        return snmpResult::UsmAuthenticationFailure;
     case SNMPERR_USM_PARSEERROR:
-        return 1409;
+        return snmpResult::UsmParseError;
     case SNMPERR_BAD_ENG_ID:
     case SNMPERR_UNKNOWN_ENG_ID:
     case SNMPERR_USM_UNKNOWNENGINEID:
-        return 1410;
+        return snmpResult::UsmUnknownEngineId;
     case SNMPERR_NOT_IN_TIME_WINDOW:
     case SNMPERR_USM_NOTINTIMEWINDOW:
-        return 1411;
+        return snmpResult::UsmNotInTimeWindow;
     case SNMPERR_BAD_ADDRESS:
-        return -18;
+        return snmpResult::InvalidAddress;
     case SNMPERR_MALLOC:
-        return -2;
+        return snmpResult::ResourceUnavailable;
     case SNMPERR_BAD_VERSION:
-        return -16;
+        return snmpResult::NotSupportedOnTarget;
     case SNMPERR_TOO_LONG:
     case SNMPERR_V2_IN_V1:
     case SNMPERR_V1_IN_V2:
@@ -139,7 +139,7 @@ int libraryResult(int e) {
     case SNMPERR_NULL_PDU:
     case SNMPERR_NO_VARS:
     case SNMPERR_VAR_TYPE:
-        return -11;
+        return snmpResult::InvalidPdu;
     case SNMPERR_NOMIB:
     case SNMPERR_RANGE:
     case SNMPERR_MAX_SUBID:
@@ -147,17 +147,17 @@ int libraryResult(int e) {
     case SNMPERR_LONG_OID:
     case SNMPERR_BAD_NAME:
     case SNMPERR_UNKNOWN_OBJID:
-        return -17;
+        return snmpResult::InvalidOid;
     case SNMPERR_TRANSPORT_NO_CONFIG:
-        return -20;
+        return snmpResult::TransportUnsupported;
     case SNMPERR_BAD_LOCPORT:
     case SNMPERR_NO_SOCKET:
     case SNMPERR_BAD_SENDTO:
     case SNMPERR_BAD_RECVFROM:
     case SNMPERR_TRANSPORT_CONFIG_ERROR:
-        return -22;
+        return snmpResult::TransportFailed;
     default:
-        return -1;
+        return snmpResult::GeneralError;
     }
 }
 
@@ -297,7 +297,7 @@ std::string keyOf(const Target& t) {
     std::string k = t.address + '\x1f' + std::to_string(t.port) + '\x1f' +
                     std::to_string(t.version) + '\x1f' + std::to_string(t.timeout) + '\x1f' +
                     std::to_string(t.retries);
-    if (t.version == 3)
+    if (t.version == snmpVersion::V3)
         k += '\x1f' + t.securityName + '\x1f' + credentialsOf(t);
     return k;
 }
@@ -320,7 +320,7 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     if (it != sessions_.end())
         return &it->second;
 
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         if (int bad = checkProtocols(t.authProtocol, t.privProtocol)) {
             failure.status = bad;
             return nullptr;
@@ -346,14 +346,16 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     snmp_sess_init(&s);
     std::string peer = "udp:" + t.address + ":" + std::to_string(t.port);
     s.peername = const_cast<char*>(peer.c_str());
-    s.version = t.version == 3 ? SNMP_VERSION_3 : t.version == 1 ? SNMP_VERSION_2c : SNMP_VERSION_1;
+    s.version = t.version == snmpVersion::V3    ? SNMP_VERSION_3
+                : t.version == snmpVersion::V2c ? SNMP_VERSION_2c
+                                                : SNMP_VERSION_1;
     s.retries = t.retries;
     s.timeout = static_cast<long>(t.timeout) * 10000L;
     s.callback = &Engine::callback;
     std::string community = t.community;
     s.community = reinterpret_cast<u_char*>(community.data());
     s.community_len = community.size();
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         s.securityModel = SNMP_SEC_MODEL_USM;
         s.securityName = const_cast<char*>(t.securityName.c_str());
         s.securityNameLen = t.securityName.size();
@@ -405,7 +407,7 @@ OpenSession* Engine::sessionFor(const Target& t, const std::string& key, Result&
     }
     OpenSession& os = sessions_[key];
     os.session = opened;
-    if (t.version == 3) {
+    if (t.version == snmpVersion::V3) {
         // The library's own discovery blocks on the first send; ours goes
         // through the pump like any request (see startProbe). The flag only
         // holds when set on the opened session.
@@ -514,7 +516,7 @@ std::optional<Result> Engine::handle(Job& job) {
         pdu->non_repeaters = 0;
         pdu->max_repetitions = std::max(job.maxRepetitions, 1);
     }
-    if (job.target.version != 3) {
+    if (job.target.version != snmpVersion::V3) {
         pdu->community = reinterpret_cast<u_char*>(
             netsnmp_memdup(job.target.community.data(), job.target.community.size() + 1));
         pdu->community_len = job.target.community.size();
@@ -538,7 +540,7 @@ std::optional<Result> Engine::handle(Job& job) {
         size_t nameLen = 0;
         if (!parseOid(vb.oid, name, &nameLen)) {
             snmp_free_pdu(pdu);
-            failure.status = -17;
+            failure.status = snmpResult::InvalidOid;
             return failure;
         }
         if (cmd != SNMP_MSG_SET) {
@@ -563,7 +565,7 @@ std::optional<Result> Engine::handle(Job& job) {
             size_t valueLen = 0;
             if (!parseOid(vb.bytes, value, &valueLen)) {
                 snmp_free_pdu(pdu);
-                failure.status = -17;
+                failure.status = snmpResult::InvalidOid;
                 return failure;
             }
             snmp_pdu_add_variable(pdu, name, nameLen, ASN_OBJECT_ID, value, valueLen * sizeof(oid));
@@ -607,7 +609,7 @@ int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* m
         e.pending_.erase(it);
         int status = 0;
         if (op == NETSNMP_CALLBACK_OP_TIMED_OUT)
-            status = -5;
+            status = snmpResult::Timeout;
         else if (op != NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE)
             status = libraryResult(ss && ss->s_snmp_errno ? ss->s_snmp_errno : SNMPERR_GENERR);
         e.probeDone(key, ss, pdu, status);
@@ -658,7 +660,7 @@ int Engine::callback(int op, netsnmp_session* ss, int, netsnmp_pdu* pdu, void* m
         }
         break;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        r.status = -5;
+        r.status = snmpResult::Timeout;
         break;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         r.status = libraryResult(ss && ss->s_snmp_errno ? ss->s_snmp_errno

@@ -45,7 +45,7 @@ enum class Command { Get, GetNext, GetBulk, Set };
 struct Target {
     std::string address;
     std::uint16_t port = 161;
-    int version = 0;       // 0 v1, 1 v2c, 3 v3
+    int version = 0;       // snmpVersion::V1, V2c or V3
     std::string community; // the one this PDU uses (v1/v2c)
     std::string securityName;
     int authProtocol = 1;

@@ -11,9 +11,16 @@
 #include <QStatusBar>
 #include <QTime>
 
+#include <string_view>
+
 namespace {
 
-void replaceAll(std::string& text, const std::string& what, const std::string& by) {
+// Placeholders of the status templates.
+constexpr std::string_view kErrorField = "[ERROR]";
+constexpr std::string_view kVarListField = "[VARLIST]";
+constexpr std::string_view kTimeField = "[TIME]";
+
+void replaceAll(std::string& text, std::string_view what, const std::string& by) {
     for (std::size_t at = text.find(what); at != std::string::npos;
          at = text.find(what, at + by.size()))
         text.replace(at, what.size(), by);
@@ -302,17 +309,17 @@ void NvSNMPRequest2Controls::reportSetError(const NvSNMPError& result) {
 
 void NvSNMPRequest2Controls::showStatus(const std::string& message) {
     std::string line = messageText(MessageTable::Status, lastOperation == 1 ? 1 : 0);
-    const std::size_t error = line.find("[ERROR]");
-    const std::size_t varlist = line.find("[VARLIST]");
+    const std::size_t error = line.find(kErrorField);
+    const std::size_t varlist = line.find(kVarListField);
     if (request.varList.name.empty() && error != std::string::npos &&
         varlist != std::string::npos && error < varlist) {
-        const std::size_t from = error + 7;
-        line.erase(from, varlist + 9 - from);
+        const std::size_t from = error + kErrorField.size();
+        line.erase(from, varlist + kVarListField.size() - from);
     } else {
-        replaceAll(line, "[VARLIST]", request.varList.name);
+        replaceAll(line, kVarListField, request.varList.name);
     }
-    replaceAll(line, "[ERROR]", message);
-    replaceAll(line, "[TIME]", timeText(QTime::currentTime()));
+    replaceAll(line, kErrorField, message);
+    replaceAll(line, kTimeField, timeText(QTime::currentTime()));
 
     const QString text = QString::fromStdString(line);
     if (statusMemo_)

@@ -61,7 +61,7 @@ std::string controlText(const QWidget* control) {
         return edit->text().toStdString();
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText().toStdString();
-    raiseCode(-521);
+    raiseCode(kBadControlType);
 }
 
 void setControlText(QWidget* control, const std::string& text) {
@@ -70,7 +70,7 @@ void setControlText(QWidget* control, const std::string& text) {
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(QString::fromStdString(text));
     else
-        raiseCode(-521);
+        raiseCode(kBadControlType);
 }
 
 bool requiresParts(std::uint32_t syntax) {
@@ -197,7 +197,7 @@ NvSNMPRequest2Edits::bindEditsAt(int variable, int byteOffset, std::uint32_t syn
     nvraw::partWidth(syntax); // -511 for a code that is no syntax
     const std::size_t count = conversionCount(format);
     if (edits.size() < count || std::count(edits.begin(), edits.end(), nullptr) > 0)
-        raiseCode(-522);
+        raiseCode(kTooFewControls);
     const std::vector<QLineEdit*> bound(edits.begin(), edits.begin() + static_cast<long>(count));
     constraint_.attachAll(format, bound);
     Binding& binding = addBinding(variable, byteOffset, syntax, optionList);
@@ -243,7 +243,7 @@ void NvSNMPRequest2Edits::bindCheckBoxList(int variable, std::string_view bitLis
     bits.parse(bitList);
     if (static_cast<int>(boxes.size()) < bits.count() ||
         std::count(boxes.begin(), boxes.begin() + bits.count(), nullptr) > 0)
-        raiseCode(-522);
+        raiseCode(kTooFewControls);
     Binding& binding = addBinding(variable, 0, var.syntax, nullptr);
     binding.partial = true;
     binding.bitIndexes = bits.items();
@@ -257,16 +257,16 @@ void NvSNMPRequest2Edits::bindControls(int variable, int byteOffset, std::uint32
     const NvSNMPVar& var = variableAt(variable);
     nvraw::partWidth(syntax);
     if (!control)
-        raiseCode(-521);
+        raiseCode(kBadControlType);
     const Kind kind = kindOf(control);
     const NvOptionList* list = optionList;
     if (!list && byteOffset == 0 && syntax == var.syntax)
         list = var.optionList;
     if (kind == Kind::Combo || kind == Kind::Radio) {
         if (!list)
-            raiseCode(-520);
+            raiseCode(kNoOptionList);
         if (kind == Kind::Combo && list->kind() == NvOptionList::PrefixValues && !secondControl)
-            raiseCode(-522);
+            raiseCode(kTooFewControls);
         if (kind == Kind::Combo)
             fillComboBox(*list, static_cast<QComboBox*>(control));
         else
@@ -353,12 +353,12 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
         } else if (isBooleanSyntax(b.syntax)) {
             static_cast<QCheckBox*>(first)->setChecked(text == "true");
         } else {
-            raiseCode(-517);
+            raiseCode(kBadPartSyntax);
         }
         return;
     case Kind::Combo: {
         if (!list)
-            raiseCode(-520);
+            raiseCode(kNoOptionList);
         auto* combo = static_cast<QComboBox*>(first);
         selectInComboBox(*list, combo, text);
         QWidget* second = b.controls.size() > 1 ? b.controls[1].data() : nullptr;
@@ -373,7 +373,7 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
     }
     case Kind::Radio:
         if (!list)
-            raiseCode(-520);
+            raiseCode(kNoOptionList);
         selectInRadioGroup(*list, static_cast<QGroupBox*>(first), text);
         return;
     case Kind::Edit: {
@@ -391,7 +391,7 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
         return;
     }
     case Kind::Other:
-        raiseCode(-521);
+        raiseCode(kBadControlType);
     }
 }
 
@@ -459,7 +459,7 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
         else if (isBooleanSyntax(b.syntax))
             t = static_cast<QCheckBox*>(first)->isChecked() ? "true" : "false";
         else
-            raiseCode(-517);
+            raiseCode(kBadPartSyntax);
         break;
     case Kind::Combo: {
         auto* combo = static_cast<QComboBox*>(first);
@@ -492,7 +492,7 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
         }
         break;
     case Kind::Other:
-        raiseCode(-521);
+        raiseCode(kBadControlType);
     }
     if (!b.partial) {
         // A value that was never obtained is not sent as made up from its
@@ -507,7 +507,7 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
     // An address or an object identifier needs its parts: an emptied one has
     // no value to send.
     if (!b.partial && part.empty() && requiresParts(b.syntax))
-        raiseCode(-518);
+        raiseCode(kBadPartValue);
     nvraw::putPart(raw, b.byteOffset, part);
     return true;
 }

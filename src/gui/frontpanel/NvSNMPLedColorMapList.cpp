@@ -11,7 +11,6 @@ constexpr NvColour kBlack = 0x000000, kWhite = 0xFFFFFF, kGreen = 0x00FF00, kBlu
 constexpr std::uint8_t kValueMask = 7, kBlinkMask = 0x80;
 // A two-octet LED whose first octet is this shows the unknown colour.
 constexpr std::uint8_t kUnknownMarker = 1;
-constexpr int kOutOfRange = -519;
 
 constexpr NvLedColorPair kStatusTable[] = {
     {0, kWhite}, {1, kWhite}, {2, kGreen},           {3, kGreen},
@@ -82,7 +81,7 @@ void NvLedBoard::decode(NvLedEntry& e, std::string_view octets) const {
     };
     if (e.octetIndex < 0 || e.octetIndex >= static_cast<int>(octets.size())) {
         if (map.unknownColour == kNoUnknownColour)
-            raiseCode(kOutOfRange);
+            raiseCode(kPartIndexOutOfRange);
         e.colour = map.unknownColour;
         e.blinking = false;
         return;

@@ -2,6 +2,7 @@
 
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/frontpanel/PanelFace.h"
 #include "gui/frontpanel/PanelViews.h"
@@ -17,15 +18,13 @@
 namespace {
 
 constexpr const char* kLedStatusLabel = "Management Front Panel Led Status";
-constexpr const char* kStackLedOid = "1.3.6.1.4.1.99321.12.11.1.9.4.1.5";
 constexpr const char* kStandaloneLedOid = "1.3.6.1.4.1.99321.11.70.5.2.1.1.6";
-constexpr const char* kComboLinkOid = "1.3.6.1.4.1.99321.11.70.5.2.3.1.1.5";
 constexpr int kLedTimeout = 300;
 constexpr int kPollPeriod = 300;
 constexpr int kCloseWaitMs = 6000;
 
 const NvSNMPVarDesc kStackLedList[] = {
-    {kStackLedOid, kLedStatusLabel, SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {oids::kMgmtFrontPanelLedStatus, kLedStatusLabel, SYNTAX_DISPLAYSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kStandaloneLedList[] = {
@@ -33,7 +32,8 @@ const NvSNMPVarDesc kStandaloneLedList[] = {
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kComboLinkList[] = {
-    {kComboLinkOid, "Port Info Link Status", SYNTAX_INTEGER, ACCESS_READONLY, &optLinkStatus},
+    {oids::kPortInfoLinkStatus, "Port Info Link Status", SYNTAX_INTEGER, ACCESS_READONLY,
+     &optLinkStatus},
     {nullptr, nullptr, 0, 0},
 };
 
@@ -167,7 +167,7 @@ TPanelView::ButtonPort TPanelView::buttonPort(int n) const {
 QFrame* TPanelView::hostPanel(const QString& name) const {
     auto* panel = findChild<QFrame*>(name, Qt::FindDirectChildrenOnly);
     if (!panel)
-        throw NvException("No LED panel " + name.toStdString(), -521);
+        throw NvException("No LED panel " + name.toStdString(), kBadControlType);
     return panel;
 }
 

@@ -3,6 +3,8 @@
 // table view, and a small list of controls.
 #pragma once
 
+#include "core/NvErrors.h"
+
 #include <QFrame>
 #include <QList>
 #include <QString>
@@ -22,7 +24,7 @@ class QScrollArea;
 class QTreeWidget;
 
 // Code of the errors raised when a window is built or used wrongly.
-inline constexpr int kPanelErrorCode = -528;
+inline constexpr int kPanelErrorCode = kUnknownCode;
 
 // The column of command buttons on the right of a generic window.
 class TCtrlBtnPanel : public QFrame {

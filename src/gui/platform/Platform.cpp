@@ -137,9 +137,11 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // A name typed without an extension still gets the filter's.
-        const qsizetype dot = filter.indexOf(QLatin1String("*."));
-        if (dot >= 0)
-            dialog.setDefaultSuffix(filter.mid(dot + 2).section(QLatin1Char(')'), 0, 0));
+        const QLatin1String wildcard("*.");
+        const qsizetype at = filter.indexOf(wildcard);
+        if (at >= 0)
+            dialog.setDefaultSuffix(
+                filter.mid(at + wildcard.size()).section(QLatin1Char(')'), 0, 0));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();

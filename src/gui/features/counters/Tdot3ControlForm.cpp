@@ -1,5 +1,6 @@
 #include "gui/features/counters/Tdot3ControlForm.h"
 
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 namespace {
 
 const NvSNMPVarDesc kControlPorts[] = {
-    {"1.3.6.1.2.1.10.7.2.1.1", "Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot3StatsIndex, "Index", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.10.7.9.1.1", "Function Supported", SYNTAX_BITSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };

@@ -1,5 +1,6 @@
 #include "gui/features/counters/Tdot3PauseForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const NvSNMPVarDesc kPausePorts[] = {
-    {"1.3.6.1.2.1.10.7.2.1.1", "Index", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot3StatsIndex, "Index", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.10.7.10.1.1", "Admin Mode", SYNTAX_INTEGER, ACCESS_READWRITE, &optPauseMode},
     {"1.3.6.1.2.1.10.7.10.1.2", "Oper Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optPauseMode},
     {nullptr, nullptr, 0, 0},

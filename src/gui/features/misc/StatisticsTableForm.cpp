@@ -1,13 +1,14 @@
 #include "gui/features/misc/StatisticsTableForm.h"
 
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 
 namespace {
 
 #define KX_DIAG(n) "1.3.6.1.4.1.99321.12.3.6.3.1." #n
 const NvSNMPVarDesc kDiagnostics[] = {
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.1", "MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.2", "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kMacAuthMacAddress, "MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
+    {oids::kMacAuthPortNumber, "Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {KX_DIAG(1), "Enters Connecting", SYNTAX_COUNTER, ACCESS_READONLY},
     {KX_DIAG(2), "Eap Logoffs While Connecting", SYNTAX_COUNTER, ACCESS_READONLY},
     {KX_DIAG(3), "Enters Authenticating", SYNTAX_COUNTER, ACCESS_READONLY},
@@ -32,8 +33,8 @@ const NvSNMPVarDesc kDiagnostics[] = {
 
 #define KX_EAPOL(n) "1.3.6.1.4.1.99321.12.3.6.2.1." #n
 const NvSNMPVarDesc kMacStatistics[] = {
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.1", "PAE MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
-    {"1.3.6.1.4.1.99321.12.3.6.1.1.2", "PAE Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {oids::kMacAuthMacAddress, "PAE MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
+    {oids::kMacAuthPortNumber, "PAE Port Number", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {KX_EAPOL(1), "Eapol Frames RX", SYNTAX_COUNTER, ACCESS_READONLY},
     {KX_EAPOL(2), "Eapol Frames TX", SYNTAX_COUNTER, ACCESS_READONLY},
     {KX_EAPOL(3), "Eapol Start Frames RX", SYNTAX_COUNTER, ACCESS_READONLY},

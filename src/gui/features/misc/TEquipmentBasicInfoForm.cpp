@@ -1,5 +1,6 @@
 #include "gui/features/misc/TEquipmentBasicInfoForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 const NvSNMPVarDesc kEquipment[] = {
     {"1.3.6.1.4.1.99321.12.11.1.1", "Equipment Capacity", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.11.1.2", "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY,
-     &optEquipmentMode},
+    {oids::kEquipmentMode, "Equipment Mode", SYNTAX_INTEGER, ACCESS_READONLY, &optEquipmentMode},
     {nullptr, nullptr, 0, 0},
 };
 

@@ -237,7 +237,7 @@ void TLayer2ControlForm::writeOrSettle(NvSNMPRequest2Edits& group, QComboBox* st
     // A server just enabled answers for its port only once it runs.
     port->clear();
     port->setReadOnly(true);
-    QThread::msleep(sessionSecurity.version == 3 ? kSettleMsV3 : kSettleMs);
+    QThread::msleep(sessionSecurity.version == snmpVersion::V3 ? kSettleMsV3 : kSettleMs);
     port->setReadOnly(false);
     guarded([&group] { group.get(); });
 }

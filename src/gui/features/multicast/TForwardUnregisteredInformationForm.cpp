@@ -1,9 +1,11 @@
 #include "gui/features/multicast/TForwardUnregisteredInformationForm.h"
 
+#include "core/Oids.h"
+
 namespace {
 
 const NvSNMPVarDesc kForwardUnregisteredTable[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qVlanIndex, "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.2.5.1.1", "Unregistered Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.2.5.1.2", "Unregistered Static Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.7.1.2.5.1.3", "Unregistered Forbidden Ports", SYNTAX_OCTETSTR,

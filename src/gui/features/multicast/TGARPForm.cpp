@@ -1,12 +1,13 @@
 #include "gui/features/multicast/TGARPForm.h"
 
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
 
 namespace {
 
 const NvSNMPVarDesc kGarpTable[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot1dBasePort, "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.6.1.3.1.1", "GARP Join Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.6.1.3.1.2", "GARP Leave Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.6.1.3.1.3", "GARP Leave All Time", SYNTAX_INTEGER, ACCESS_READWRITE},

@@ -1,5 +1,6 @@
 #include "gui/features/multicast/TMulticastFilterInformationForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/features/common/TableController.h"
 
@@ -9,7 +10,7 @@
 namespace {
 
 const NvSNMPVarDesc kStaticMulticastTable[] = {
-    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qFdbId, "Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.2.1.1", "MAC Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.2.1.2", "Receive Port", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.2.1.3", "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},

@@ -1,9 +1,11 @@
 #include "gui/features/multicast/TMulticastForwardingInformationForm.h"
 
+#include "core/Oids.h"
+
 namespace {
 
 const NvSNMPVarDesc kForwardAllTable[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qVlanIndex, "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.2.4.1.1", "All Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.2.4.1.2", "Static Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.7.1.2.4.1.3", "Forbidden Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},

@@ -1,12 +1,14 @@
 #include "gui/features/multicast/TTpGroupDestinationForwardedForm.h"
 
+#include "core/Oids.h"
+
 namespace {
 
 const NvSNMPVarDesc kTpGroupTable[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.1", "Group Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.2", "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.7.1.2.3.1.3", "GMRP Learnt Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
+    {oids::kDot1qVlanIndex, "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qTpGroupAddress, "Group Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
+    {oids::kDot1qTpGroupEgressPorts, "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
+    {oids::kDot1qTpGroupLearnt, "GMRP Learnt Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
 

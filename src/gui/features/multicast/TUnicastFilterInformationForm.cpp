@@ -1,5 +1,6 @@
 #include "gui/features/multicast/TUnicastFilterInformationForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/features/common/TableController.h"
 #include "gui/platform/Platform.h"
@@ -10,7 +11,7 @@
 namespace {
 
 const NvSNMPVarDesc kStaticUnicastTable[] = {
-    {"1.3.6.1.2.1.17.7.1.2.1.1.1", "Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qFdbId, "Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.1.1.1", "Unicast Address", SYNTAX_MACADDRESS, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.1.1.2", "ReceivePort", SYNTAX_INTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.3.1.1.3", "Ports Unicast Allowed To GoTo", SYNTAX_OCTETSTR,

@@ -1,5 +1,6 @@
 #include "gui/features/stp/TMSTPPortStateForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -18,8 +19,7 @@ constexpr int kDialogWidth = 380;
 constexpr int kTimeout = 300;
 
 const NvSNMPVarDesc kStpVersion[] = {
-    {"1.3.6.1.4.1.99321.12.15.1.2", "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optStpVersion},
+    {oids::kStpVersion, "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE, &optStpVersion},
     {nullptr, nullptr, 0, 0},
 };
 

@@ -1,11 +1,12 @@
 #include "gui/features/stp/TPortCapabilities8021dForm.h"
 
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 
 namespace {
 
 const NvSNMPVarDesc kPortCapabilities[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot1dBasePort, "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.6.1.1.4.1.1", "Capabilities", SYNTAX_BITSTR, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };

@@ -1,6 +1,7 @@
 #include "gui/features/stp/TSTP_Info.h"
 
 #include "core/NvAccessGuard.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/ProgressForm.h"
@@ -18,16 +19,15 @@
 namespace {
 
 const NvSNMPVarDesc kStpState[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.1", "Spanning Tree Algorithm", SYNTAX_INTEGER,
-     ACCESS_READWRITE, &optDisabledEnabled},
+    {oids::kSpanningTreeAlgorithm, "Spanning Tree Algorithm", SYNTAX_INTEGER, ACCESS_READWRITE,
+     &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 
 const NvSNMPVarDesc kStpScalars[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.1", "Spanning Tree Algorithm", SYNTAX_INTEGER,
-     ACCESS_READWRITE, &optDisabledEnabled},
-    {"1.3.6.1.4.1.99321.12.15.1.2", "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optStpVersion},
+    {oids::kSpanningTreeAlgorithm, "Spanning Tree Algorithm", SYNTAX_INTEGER, ACCESS_READWRITE,
+     &optDisabledEnabled},
+    {oids::kStpVersion, "STP Version", SYNTAX_INTEGER, ACCESS_READWRITE, &optStpVersion},
     {"1.3.6.1.4.1.99321.12.15.1.3", "Max Age[600-4000]", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.15.1.4", "Hello Time[100-1000]", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.15.1.5", "Forward Delay[400-3000]", SYNTAX_INTEGER, ACCESS_READWRITE},

@@ -1,5 +1,6 @@
 #include "gui/features/stp/TSpanningTreeAlgorithmForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/ProgressForm.h"
@@ -13,8 +14,8 @@
 namespace {
 
 const NvSNMPVarDesc kStpState[] = {
-    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.1", "Spanning Tree Algorithm", SYNTAX_INTEGER,
-     ACCESS_READWRITE, &optDisabledEnabled},
+    {oids::kSpanningTreeAlgorithm, "Spanning Tree Algorithm", SYNTAX_INTEGER, ACCESS_READWRITE,
+     &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 

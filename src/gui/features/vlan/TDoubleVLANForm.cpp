@@ -1,5 +1,6 @@
 #include "gui/features/vlan/TDoubleVLANForm.h"
 
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -19,7 +20,7 @@
 namespace {
 
 const NvSNMPVarDesc kGlobalState[] = {
-    {"1.3.6.1.4.1.99321.12.28.1.1", "Double VLAN Global State", SYNTAX_INTEGER, ACCESS_READWRITE,
+    {oids::kDoubleVlanGlobalState, "Double VLAN Global State", SYNTAX_INTEGER, ACCESS_READWRITE,
      &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };

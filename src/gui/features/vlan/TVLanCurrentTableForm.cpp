@@ -1,6 +1,7 @@
 #include "gui/features/vlan/TVLanCurrentTableForm.h"
 
 #include "core/NvOptionList.h"
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
 #include "gui/frontpanel/TStackingPortUitForm.h"
@@ -23,7 +24,7 @@ constinit const NvOptionList optVlanStatus(kVlanStatus);
 
 const NvSNMPVarDesc kVlanCurrentTable[] = {
     {"1.3.6.1.2.1.17.7.1.4.2.1.1", "VLAN Time Mark", SYNTAX_TIMETICKS, ACCESS_NOTACCESS},
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qVlanIndex, "VLAN Index", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.4.2.1.3", "FDB ID", SYNTAX_UINTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.4.2.1.4", "Current Egress Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.4.2.1.5", "Current Untagged Ports", SYNTAX_OCTETSTR, ACCESS_READONLY},

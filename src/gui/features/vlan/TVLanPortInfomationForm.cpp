@@ -1,6 +1,7 @@
 #include "gui/features/vlan/TVLanPortInfomationForm.h"
 
 #include "core/NvOptionList.h"
+#include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -20,7 +21,7 @@ constexpr NvOptionEntry kFrameTypes[] = {{1, "admitAll"}, {2, "admitOnlyVLANTagg
 constinit const NvOptionList optFrameTypes(kFrameTypes);
 
 const NvSNMPVarDesc kPortVlanTable[] = {
-    {"1.3.6.1.2.1.17.1.4.1.1", "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
+    {oids::kDot1dBasePort, "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
     {"1.3.6.1.2.1.17.7.1.4.5.1.1", "Port VLAN ID", SYNTAX_UINTEGER, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.7.1.4.5.1.2", "Acceptable Frame Types", SYNTAX_INTEGER, ACCESS_READWRITE,
      &optFrameTypes},

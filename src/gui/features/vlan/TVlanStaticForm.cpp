@@ -4,6 +4,7 @@
 #include "core/NvChecks.h"
 #include "core/NvOptionList.h"
 #include "core/NvPortList.h"
+#include "core/Oids.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
 #include "gui/frontpanel/TStackingPortUitForm.h"
@@ -27,7 +28,7 @@ constexpr NvOptionEntry kStaticRowStatus[] = {
 constinit const NvOptionList optStaticRowStatus(kStaticRowStatus);
 
 const NvSNMPVarDesc kVlanStaticTable[] = {
-    {"1.3.6.1.2.1.17.7.1.4.2.1.2", "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
+    {oids::kDot1qVlanIndex, "VLAN ID", SYNTAX_UINTEGER, ACCESS_NOTACCESS},
     {"1.3.6.1.2.1.17.7.1.4.3.1.1", "VLAN Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.7.1.4.3.1.2", "Egress Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.2.1.17.7.1.4.3.1.3", "Forbidden Egress Ports", SYNTAX_OCTETSTR, ACCESS_READWRITE},
