@@ -1,6 +1,6 @@
 #include "gui/frontpanel/PanelFace.h"
 
-#include "gui/frontpanel/TPanelView.h"
+#include "gui/frontpanel/ModelSpec.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -4,7 +4,6 @@
 #include "core/NvSession.h"
 #include "core/OptionLists.h"
 #include "gui/frontpanel/PanelFace.h"
-#include "gui/frontpanel/PanelViews.h"
 
 #include <QCloseEvent>
 #include <QFrame>
