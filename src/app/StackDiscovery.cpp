@@ -8,7 +8,7 @@
 #include "core/NvSession.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
-#include "gui/frontpanel/PanelViews.h"
+#include "gui/frontpanel/TPanelView.h"
 #include "gui/platform/Platform.h"
 
 #include <QAbstractButton>

@@ -74,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addHiddenPoeSet();
     void readComboLinks();
     QFrame* hostPanel(const QString& name) const;
     void paintBlack(QFrame* panel);
