@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "gui/panels/GenericWindow.h"
 
 #include <functional>
 
