@@ -11,7 +11,7 @@
 #include "core/NvIni.h"
 #include "core/NvSession.h"
 #include "gui/features/FeatureCommands.h"
-#include "gui/frontpanel/PanelViews.h"
+#include "gui/frontpanel/TPanelView.h"
 #include "gui/platform/Platform.h"
 
 #include <QAbstractButton>

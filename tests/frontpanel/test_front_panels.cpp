@@ -11,7 +11,7 @@
 #include "core/NvErrors.h"
 #include "core/NvSession.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
-#include "gui/frontpanel/PanelViews.h"
+#include "gui/frontpanel/TPanelView.h"
 #include "gui/frontpanel/TStackingPortUitForm.h"
 #include "gui/panels/ConfigForm.h"
 

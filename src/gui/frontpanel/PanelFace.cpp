@@ -1,6 +1,6 @@
 #include "gui/frontpanel/PanelFace.h"
 
-#include "gui/frontpanel/TPanelView.h"
+#include "gui/frontpanel/ModelSpec.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -58,26 +58,26 @@ FaceLayout faceLayout(const ModelSpec& s) {
     f.brand = QRect(kMargin, 3, kBrandWidth, s.height - 6);
 
     // System LEDs down the brand column.
-    int sysCount = 0;
-    for (const LedRowSpec* r = s.systemLeds; r && r->host; ++r)
-        ++sysCount;
-    const int sysPitch = sysCount > 3 ? 10 : 12;
+    const std::vector<LedRowSpec> system = systemLeds(s);
+    const int sysPitch = system.size() > 3 ? 10 : 12;
     int i = 0;
-    for (const LedRowSpec* r = s.systemLeds; r && r->host; ++r, ++i)
-        f.hosts[QString::fromLatin1(r->host)] =
+    for (const LedRowSpec& r : system) {
+        f.hosts[QString::fromLatin1(r.host)] =
             QRect(kMargin + 3, 30 + i * sysPitch, 10, kLedHostHeight);
+        ++i;
+    }
 
     // The LED window: one line per port row; the combo ports' window-side
     // LEDs finish the last line.
     std::vector<std::vector<std::pair<QString, int>>> lines; // host, LED count
     bool previousSingle = false;
-    for (const LedRowSpec* r = s.portRows; r && r->host; ++r) {
+    for (const LedRowSpec& r : ledRows(s.portRows)) {
         // Single-port panels share a line; each LED row has its own.
-        const QString name = QString::fromLatin1(r->host);
+        const QString name = QString::fromLatin1(r.host);
         const bool single = name.startsWith(QLatin1String("Port"));
         if (lines.empty() || !single || !previousSingle)
             lines.emplace_back();
-        lines.back().emplace_back(name, rowLedCount(*r));
+        lines.back().emplace_back(name, rowLedCount(r));
         previousSingle = single;
     }
     for (int k = 1; k <= 4; ++k)
@@ -115,20 +115,18 @@ FaceLayout faceLayout(const ModelSpec& s) {
     }
 
     // Stack ports at the right end, combo cages before them.
-    int stackCount = 0;
-    for (const LedRowSpec* r = s.stackLeds; r && r->host; ++r)
-        ++stackCount;
+    const auto stack = ledRows(s.stackLeds);
     int right = s.width - kMargin;
-    if (stackCount) {
+    if (!stack.empty()) {
         const int w = 34;
-        const int pitch = std::min(22, (s.height - 24) / stackCount);
+        const int pitch = std::min(22, (s.height - 24) / static_cast<int>(stack.size()));
         int k = 0;
-        for (const LedRowSpec* r = s.stackLeds; r && r->host; ++r, ++k) {
-            const int port =
-                QString::fromLatin1(r->host).mid(4).chopped(5).toInt(); // "PortNNPanel"
+        for (const LedRowSpec& r : stack) {
+            const int port = QString::fromLatin1(r.host).mid(4).chopped(5).toInt(); // "PortNNPanel"
             const int y = 20 + k * pitch;
             f.stackPorts.emplace_back(port, QRect(right - w, y, w, 13));
-            f.hosts[QString::fromLatin1(r->host)] = QRect(right - w - 12, y + 3, 10, 8);
+            f.hosts[QString::fromLatin1(r.host)] = QRect(right - w - 12, y + 3, 10, 8);
+            ++k;
         }
         right -= w + 18;
     }
@@ -286,14 +284,14 @@ void paintFace(QPainter& p, const ModelSpec& s, const FaceLayout& f, int unitId)
         {QStringLiteral("LinkLedPanel"), QStringLiteral("LINK")},
         {QStringLiteral("POELedPanel"), QStringLiteral("PoE")},
     };
-    for (const LedRowSpec* r = s.systemLeds; r && r->host; ++r) {
-        const QRect h = f.hosts.at(QString::fromLatin1(r->host));
+    for (const LedRowSpec& r : systemLeds(s)) {
+        const QRect h = f.hosts.at(QString::fromLatin1(r.host));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x16, 0x17, 0x19));
         p.drawRoundedRect(QRectF(h).adjusted(-0.5, -0.5, 0.5, 0.5), 1.5, 1.5);
         p.setPen(QColor(0xc8, 0xcc, 0xd0));
         p.drawText(QRect(h.right() + 3, h.top() - 1, 44, h.height() + 2),
-                   Qt::AlignLeft | Qt::AlignVCenter, sysCaption.at(QString::fromLatin1(r->host)));
+                   Qt::AlignLeft | Qt::AlignVCenter, sysCaption.at(QString::fromLatin1(r.host)));
     }
 
     // Model name and line above the LED window.

@@ -5,14 +5,15 @@
 #include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/frontpanel/PanelFace.h"
-#include "gui/frontpanel/PanelViews.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -79,7 +80,17 @@ private:
     int drawnUnit_ = 0;
 };
 
+NvPanelHost* gPanelHost = nullptr;
+
 } // namespace
+
+NvPanelHost* currentPanelHost() {
+    return gPanelHost;
+}
+
+void setCurrentPanelHost(NvPanelHost* host) {
+    gPanelHost = host;
+}
 
 // A port: transparent over the drawn jack, framed when pressed or hovered.
 class TPortButton : public QToolButton {
@@ -139,6 +150,31 @@ TPanelView::TPanelView(const ModelSpec& design, QWidget* owner, NvPanelHost* hos
     ST_ComboPortLinkStatus = new QLabel(this);
     ST_ComboPortLinkStatus->setObjectName(QStringLiteral("ST_ComboPortLinkStatus"));
     ST_ComboPortLinkStatus->hide();
+    if (design.hiddenPoeSet)
+        addHiddenPoeSet();
+}
+
+void TPanelView::addHiddenPoeSet() {
+    // Nothing selects "enabled" in cmbxPOE, and the image and timer have
+    // nothing to do.
+    for (QFrame* panel : findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!panel->objectName().endsWith(QLatin1String("Panel")))
+            continue;
+        auto* poe = new QFrame(this);
+        poe->setObjectName(panel->objectName() + QStringLiteral("_Poe"));
+        poe->setGeometry(panel->geometry());
+        poe->hide();
+    }
+    auto* poeMode = new QComboBox(this);
+    poeMode->setObjectName(QStringLiteral("cmbxPOE"));
+    poeMode->addItems({QStringLiteral("disabled"), QStringLiteral("enabled")});
+    poeMode->hide();
+    auto* image3 = new QLabel(this);
+    image3->setObjectName(QStringLiteral("Image3"));
+    image3->hide();
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setInterval(2000);
 }
 
 TPanelView::~TPanelView() {
@@ -213,14 +249,14 @@ void TPanelView::setupLeds() {
         leds_->request.varList.instance = instance;
         leds_->setDecoding(2, spec_.splitIndex);
 
-        auto addRows = [this](const LedRowSpec* rows) {
-            for (const LedRowSpec* r = rows; r && r->host; ++r)
-                leds_->addLedRow(0, r->octets, r->statusMap ? ledStatusMap() : ledPortMap(),
-                                 hostPanel(QString::fromLatin1(r->host)), r->left, r->spacing,
-                                 NvShapeKind::RoundRect, r->size, r->size);
+        auto addRows = [this](std::span<const LedRowSpec> rows) {
+            for (const LedRowSpec& r : rows)
+                leds_->addLedRow(0, r.octets, r.statusMap ? ledStatusMap() : ledPortMap(),
+                                 hostPanel(QString::fromLatin1(r.host)), r.left, r.spacing,
+                                 NvShapeKind::RoundRect, r.size, r.size);
         };
-        addRows(spec_.systemLeds);
-        addRows(spec_.portRows);
+        addRows(systemLeds(spec_));
+        addRows(ledRows(spec_.portRows));
 
         for (int k = 1; k <= 4; ++k) {
             QFrame* comboPanel = hostPanel(QStringLiteral("Combo%1Panel").arg(k));
@@ -237,7 +273,7 @@ void TPanelView::setupLeds() {
             leds_->addLedRow(0, spec_.comboOctets[static_cast<size_t>(k - 1)], ledPortMap(), target,
                              left, 10, NvShapeKind::RoundRect, 6, 6);
         }
-        addRows(spec_.stackLeds);
+        addRows(ledRows(spec_.stackLeds));
 
         if (host_)
             leds_->setStatusTarget(host_->statusPanel());
@@ -279,4 +315,9 @@ void TPanelView::closeView() {
 void TPanelView::closeEvent(QCloseEvent* event) {
     closeView();
     QWidget::closeEvent(event);
+}
+
+TPanelView* createPanelView(const QString& model, QWidget* owner, NvPanelHost* host) {
+    const ModelSpec* design = modelSpecFor(model);
+    return design ? new TPanelView(*design, owner, host) : nullptr;
 }

@@ -3,6 +3,7 @@
 // this class and differ only by their ModelSpec (ports, combo ports, LED rows).
 #pragma once
 
+#include "gui/frontpanel/ModelSpec.h"
 #include "gui/frontpanel/NvSNMPRequest2Leds.h"
 
 #include <QList>
@@ -33,41 +34,6 @@ public:
 // stack mode (the port selector of feature windows).
 NvPanelHost* currentPanelHost();
 void setCurrentPanelHost(NvPanelHost* host);
-
-enum class JackKind { RJ45, SFP };
-
-struct LedRowSpec {
-    const char* host;
-    const char* octets;
-    bool statusMap; // else the port map
-    int left;
-    int spacing;
-    int size;
-};
-
-struct ModelSpec {
-    const char* model;
-    const char* className;
-    int width, height;
-    int frontPorts;            // ports 1..n on the face (combo copper sides included)
-    int comboFirst, comboLast; // always four combo ports
-    bool fiberButtonsFirst;    // combo fiber sides take the combo ports' own button numbers
-    JackKind mainKind;         // kind of the non-combo ports
-    int splitIndex;
-    const LedRowSpec* systemLeds; // ended by a null host
-    const LedRowSpec* portRows;   // LedPanel rows or single-port panels; null host ends
-    std::array<const char*, 4> comboOctets;
-    // The combo fiber-side LED hosts are the port panels (the combo panels
-    // hold the copper side), with every combo LED at left 0.
-    bool comboPanelsCopper;
-    const LedRowSpec* stackLeds; // LED-only ports after the front ports
-    const char* tagLine;
-};
-
-// Ports the selector shows for a model: front ports plus LED-only ports; 0
-// for a model without a view.
-int viewPortCount(const QString& model);
-const ModelSpec* modelSpecFor(const QString& model);
 
 class TPortButton;
 
@@ -108,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void addHiddenPoeSet();
     void readComboLinks();
     QFrame* hostPanel(const QString& name) const;
     void paintBlack(QFrame* panel);

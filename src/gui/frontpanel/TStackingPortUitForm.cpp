@@ -1,5 +1,6 @@
 #include "gui/frontpanel/TStackingPortUitForm.h"
 
+#include "gui/frontpanel/ModelSpec.h"
 #include "gui/frontpanel/TPanelView.h"
 
 #include <QCheckBox>
