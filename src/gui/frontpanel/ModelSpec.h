@@ -8,6 +8,14 @@
 #include <span>
 #include <vector>
 
+class NvPanelHost;
+class QWidget;
+class TPanelView;
+struct ModelSpec;
+
+// Makes the model's view (its class of TPanelForms.h) over its record.
+using MakePanelView = TPanelView* (*)(const ModelSpec& design, QWidget* owner, NvPanelHost* host);
+
 enum class JackKind { RJ45, SFP };
 
 struct LedRowSpec {
@@ -22,8 +30,9 @@ struct LedRowSpec {
 // LED row tables end with a row whose host is null; a null table is empty.
 struct ModelSpec {
     const char* model;
-    const char* className; // the view's object name
-    const char* tagLine;   // printed beside the model name
+    const char* className; // the view's class, also its object name
+    MakePanelView make;
+    const char* tagLine; // printed beside the model name
     int width, height;
     int frontPorts;            // ports 1..n on the face (combo copper sides included)
     int comboFirst, comboLast; // always four combo ports

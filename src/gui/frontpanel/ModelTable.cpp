@@ -1,8 +1,14 @@
-// The eight models as data. A model's view is a TPanelView made from its
-// record and named by the record's class name ("TPanelKX7180Form", ...).
+// The eight models as data. A model's view is its class of TPanelForms.h
+// ("TPanelKX7180Form", ...), made over its record.
 #include "gui/frontpanel/ModelSpec.h"
+#include "gui/frontpanel/TPanelForms.h"
 
 namespace {
+
+template <class View>
+TPanelView* makeView(const ModelSpec& design, QWidget* owner, NvPanelHost* host) {
+    return new View(design, owner, host);
+}
 
 // clang-format off
 constexpr LedRowSpec kSystemLeds[] = {
@@ -79,6 +85,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-7140",
         .className = "TPanelKX7140Form",
+        .make = &makeView<TPanelKX7140Form>,
         .tagLine = "24-Port Gigabit Stackable Managed Switch",
         .width = 800,
         .height = 89,
@@ -95,6 +102,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-7140F",
         .className = "TPanelKX7140FForm",
+        .make = &makeView<TPanelKX7140FForm>,
         .tagLine = "24-Port Gigabit SFP Stackable Managed Switch",
         .width = 800,
         .height = 90,
@@ -111,6 +119,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-7180",
         .className = "TPanelKX7180Form",
+        .make = &makeView<TPanelKX7180Form>,
         .tagLine = "48-Port Gigabit Stackable Managed Switch",
         .width = 792,
         .height = 90,
@@ -127,6 +136,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-5140",
         .className = "TPanelKX5140Form",
+        .make = &makeView<TPanelKX5140Form>,
         .tagLine = "24-Port Fast Ethernet Managed Switch",
         .width = 800,
         .height = 90,
@@ -142,6 +152,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-5150",
         .className = "TPanelKX5150Form",
+        .make = &makeView<TPanelKX5150Form>,
         .tagLine = "24-Port Fast Ethernet Managed Switch",
         .width = 800,
         .height = 89,
@@ -157,6 +168,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-5180",
         .className = "TPanelKX5180Form",
+        .make = &makeView<TPanelKX5180Form>,
         .tagLine = "48-Port Fast Ethernet Managed Switch",
         .width = 800,
         .height = 90,
@@ -172,6 +184,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-5140E",
         .className = "TPanelKX5140EForm",
+        .make = &makeView<TPanelKX5140EForm>,
         .tagLine = "24-Port PoE Fast Ethernet Managed Switch",
         .width = 800,
         .height = 89,
@@ -189,6 +202,7 @@ constexpr ModelSpec kModels[] = {
     {
         .model = "KX-7110F",
         .className = "TPanelKX7110FForm",
+        .make = &makeView<TPanelKX7110FForm>,
         .tagLine = "12-Port Gigabit SFP Managed Switch",
         .width = 800,
         .height = 90,

@@ -319,5 +319,5 @@ void TPanelView::closeEvent(QCloseEvent* event) {
 
 TPanelView* createPanelView(const QString& model, QWidget* owner, NvPanelHost* host) {
     const ModelSpec* design = modelSpecFor(model);
-    return design ? new TPanelView(*design, owner, host) : nullptr;
+    return design ? design->make(*design, owner, host) : nullptr;
 }
