@@ -2,6 +2,8 @@
 // it. One global instance each; every request copies them when constructed.
 #pragma once
 
+#include "core/SnmpVersion.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,14 +32,6 @@ struct NvSNMPScope {
     std::string contextEngineId;
     std::string contextName;
 };
-
-// The session's SNMP version, numbered as the /v switch and the per-device
-// files write it.
-namespace snmpVersion {
-constexpr std::uint8_t V1 = 0;
-constexpr std::uint8_t V2c = 1;
-constexpr std::uint8_t V3 = 3;
-} // namespace snmpVersion
 
 struct NvSNMPSecurity {
     std::uint8_t version = snmpVersion::V1;

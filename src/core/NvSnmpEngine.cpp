@@ -1,7 +1,7 @@
 #include "core/NvSnmpEngine.h"
 
 #include "core/NvErrors.h"
-#include "core/NvSession.h"
+#include "core/SnmpVersion.h"
 
 // clang-format off
 #include <net-snmp/net-snmp-config.h>
