@@ -451,7 +451,10 @@ std::optional<Value> Mib::get(const Table& t, const Oid& oid, int* found) const 
     auto row = t.rows.find(index);
     if (row == t.rows.end())
         return std::nullopt;
-    return evaluate(row->second.cells.at(col), def->second, row->second.ctx);
+    auto cell = row->second.cells.find(col);
+    if (cell == row->second.cells.end())
+        return std::nullopt; // a hole in the row
+    return evaluate(cell->second, def->second, row->second.ctx);
 }
 
 std::optional<std::pair<Oid, Value>> Mib::next(const Table& t, const Oid& after) const {
@@ -469,7 +472,7 @@ std::optional<std::pair<Oid, Value>> Mib::next(const Table& t, const Oid& after)
         !startIndex.empty()) {
         // A broken agent: answers with the first instance of the table again.
         for (const auto& [col, def] : t.columns) {
-            if (def.access == Access::NotAccessible)
+            if (def.access == Access::NotAccessible || !t.rows.begin()->second.cells.count(col))
                 continue;
             Oid o = t.entry;
             o.push_back(col);
@@ -485,7 +488,8 @@ std::optional<std::pair<Oid, Value>> Mib::next(const Table& t, const Oid& after)
         if (c->first == startCol)
             r = inclusive ? t.rows.lower_bound(startIndex) : t.rows.upper_bound(startIndex);
         if (r == t.rows.end() && c->first == startCol && faults_.endlessWalk &&
-            startsWith(t.entry, *faults_.endlessWalk) && !t.rows.empty() && !startIndex.empty()) {
+            startsWith(t.entry, *faults_.endlessWalk) && !t.rows.empty() && !startIndex.empty() &&
+            t.rows.rbegin()->second.cells.count(c->first)) {
             // A broken agent: past its last row the column goes on, the last
             // row's value at ever higher instances.
             const Row& last = t.rows.rbegin()->second;
@@ -495,6 +499,8 @@ std::optional<std::pair<Oid, Value>> Mib::next(const Table& t, const Oid& after)
             ++o.back();
             return std::make_pair(o, evaluate(last.cells.at(c->first), c->second, last.ctx));
         }
+        while (r != t.rows.end() && !r->second.cells.count(c->first))
+            ++r; // holes: the column's next row that has a value
         if (r == t.rows.end())
             continue;
         Oid o = t.entry;

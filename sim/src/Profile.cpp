@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 namespace kxsim {
@@ -567,7 +568,24 @@ private:
         mib_.flaps_.push_back(f);
     }
 
-    // row IDX... [: col=value ...]   rows ITERATION IDX... [: col=value ...]
+    // "absent=2,5": columns that hold no value in the row (a hole a walk
+    // steps over, as real agents leave optional columns out).
+    std::vector<uint32_t> absentColumns(const std::string& list) const {
+        std::vector<uint32_t> out;
+        std::stringstream in(list);
+        for (std::string part; std::getline(in, part, ',');) {
+            uint32_t col = static_cast<uint32_t>(toInt(part));
+            if (!table_->columns.count(col))
+                throw std::invalid_argument("no column " + part);
+            for (const auto& ix : table_->index)
+                if (ix.column == col)
+                    throw std::invalid_argument("index column " + part + " cannot be absent");
+            out.push_back(col);
+        }
+        return out;
+    }
+
+    // row IDX... [: col=value ... absent=COL,...]   rows ITERATION IDX... [: ...]
     void parseRows(const std::vector<Token>& t, bool generated) {
         std::size_t i = 1;
         std::string iteration;
@@ -582,8 +600,13 @@ private:
             throw std::invalid_argument("table " + table_->name + " wants " +
                                         std::to_string(table_->index.size()) + " index values");
         std::map<uint32_t, Token> assigned;
+        std::vector<uint32_t> absent;
         for (++i; i < t.size(); ++i) {
             auto [k, v] = keyValue(t[i]);
+            if (k == "absent") {
+                absent = absentColumns(v.text);
+                continue;
+            }
             uint32_t col = static_cast<uint32_t>(toInt(k));
             if (!table_->columns.count(col))
                 throw std::invalid_argument("no column " + k);
@@ -611,6 +634,8 @@ private:
                 row.cells[col] = makeCell(table_->columns[col], tok);
                 mib_.evaluate(row.cells[col], table_->columns[col], ctx); // reports bad templates
             }
+            for (uint32_t col : absent)
+                row.cells.erase(col);
             table_->rows[key] = std::move(row);
         };
         if (!generated) {
