@@ -57,7 +57,7 @@ void loadMessageFiles(const std::string& folder);
 void resetMessageTables();
 
 // Text of a layer code: -1..-18, -101..-118, -201..-217, -301..-314,
-// -401..-423, 0 and -501..-529. Unknown codes give the text of -528.
+// -401..-423, 0 and -501..-530. Unknown codes give the text of -528.
 std::string messageForCode(int code);
 
 // The exception for a code with its current text.
@@ -99,6 +99,9 @@ constexpr int kUnknownCode = -528;         // also the text of a code outside th
 // A walk ended with answers that did not move forward: the rows read are
 // kept, but the table may be incomplete.
 constexpr int kWalkOutOfOrder = -529;
+// An answer whose bindings are not the ones asked for (another count, or a
+// GET's at other OIDs): nothing of it is read.
+constexpr int kAnswerMismatch = -530;
 
 // Library result codes used by the SNMP layer, before mapResult.
 namespace snmpResult {

@@ -355,6 +355,10 @@ std::vector<Vb> NvSNMPRequest::buildPdu(PduForm form) {
         case PduForm::Write:
             if ((isTableKind(varList.kind) && i < varList.keyCount) || !varList.isSetMarked(i))
                 continue;
+            // A value the walk did not obtain (a hole in the row) is not
+            // written: the device never gave it.
+            if (v.value == kNotDoneText)
+                continue;
             vb.oid = varList.kind == SVT_SV   ? baseOf(i) + ".0"
                      : varList.kind == MVT_SV ? baseOf(i)
                                               : baseOf(i) + "." + rowInstance();
@@ -506,7 +510,10 @@ void NvSNMPRequest::complete(const Ticket& ticket, nvsnmp::Result& result) {
     if ((record.code == 0 && ticket.processReply) || walkEnd) {
         try {
             int code = record.code;
-            ReadOutcome outcome = readResponse(code, result.vbs);
+            const nvsnmp::Command command = !ticket.read                ? nvsnmp::Command::Set
+                                            : isTableKind(varList.kind) ? nvsnmp::Command::GetNext
+                                                                        : nvsnmp::Command::Get;
+            ReadOutcome outcome = readResponse(code, command, result.vbs);
             if (code != record.code) {
                 record.code = code;
                 record.message = messageForCode(code);
@@ -527,54 +534,88 @@ void NvSNMPRequest::complete(const Ticket& ticket, nvsnmp::Result& result) {
 // ---------------------------------------------------------------------------
 // Reading
 
-NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, const std::vector<Vb>& vbs) {
-    int ended = 0;
+bool NvSNMPRequest::answerMatches(nvsnmp::Command command, const std::vector<Vb>& vbs) const {
     size_t k = 0;
-    std::string row;
     for (int i = 0; i < varList.count(); ++i) {
         if (!varList.isGetMarked(i))
             continue;
         if (k >= vbs.size())
-            raiseResult(snmpResult::InvalidPdu); // fewer bindings than asked for
-        NvSNMPVar& v = varList.item(i);
-        const Vb& vb = vbs[k];
-        const std::string& returned = vb.oid;
-        std::string base = baseOf(i);
-        if (code == kAgentNoSuchName && isTableKind(varList.kind)) {
-            // SNMPv1's end of the MIB view: the request comes back as it was.
-            if (v.currentOid == returned) {
-                code = 0;
-                return walkEnded(code);
-            }
-            return ReadOutcome::Error;
-        }
-        if (isColumnEnd(base, v.currentOid, returned)) {
-            if (movedBackInsideColumn(base, v.currentOid, vb))
-                outOfOrder_ = true;
-            ++ended;
-            v.value = kNotDoneText;
-            // Without keys (or with keys that encode to nothing) there is no
-            // row index to append: the column then asks again from where it
-            // stood (its base before its first row), which lies past its
-            // last row just as well.
-            std::string instance = rowInstance();
-            if (!instance.empty())
-                v.currentOid = base + "." + instance;
-            else if (v.currentOid.empty())
-                v.currentOid = base;
-        } else {
-            storeValue(i, vb);
-            v.currentOid = returned;
-            // The row comes from a column still inside the table.
-            if (row.empty() && returned.size() > base.size())
-                row = returned.substr(base.size() + 1);
+            return false;
+        if (command == nvsnmp::Command::Get) {
+            const std::string asked = varList.kind == SVT_SV ? baseOf(i) + ".0" : baseOf(i);
+            if (subIds(vbs[k].oid) != subIds(asked))
+                return false;
         }
         ++k;
     }
-    if (static_cast<size_t>(ended) == k)
+    return k == vbs.size();
+}
+
+NvSNMPRequest::ReadOutcome NvSNMPRequest::readResponse(int& code, nvsnmp::Command command,
+                                                       const std::vector<Vb>& vbs) {
+    if (!answerMatches(command, vbs))
+        raiseCode(kAnswerMismatch);
+    std::vector<int> asked;
+    for (int i = 0; i < varList.count(); ++i)
+        if (varList.isGetMarked(i))
+            asked.push_back(i);
+    if (!isTableKind(varList.kind)) {
+        for (size_t k = 0; k < asked.size(); ++k) {
+            storeValue(asked[k], vbs[k]);
+            varList.item(asked[k]).currentOid = vbs[k].oid;
+        }
+        for (int i = 0; i < varList.count(); ++i)
+            computeValue(i, true);
+        return ReadOutcome::Row;
+    }
+    if (code == kAgentNoSuchName) {
+        // SNMPv1's end of the MIB view: the request comes back as it was.
+        if (!asked.empty() && varList.item(asked[0]).currentOid == vbs[0].oid) {
+            code = 0;
+            return walkEnded(code);
+        }
+        return ReadOutcome::Error;
+    }
+    // Each answer is placed by its instance: the row is the smallest instance
+    // any column answered, and a column that skipped it (a hole in the
+    // table) has no value in this row and is asked again from it.
+    using Instance = std::vector<std::uint64_t>;
+    std::vector<std::optional<Instance>> instances(asked.size());
+    const Instance* row = nullptr;
+    for (size_t k = 0; k < asked.size(); ++k) {
+        NvSNMPVar& v = varList.item(asked[k]);
+        const std::string base = baseOf(asked[k]);
+        if (isColumnEnd(base, v.currentOid, vbs[k].oid)) {
+            if (movedBackInsideColumn(base, v.currentOid, vbs[k]))
+                outOfOrder_ = true;
+            continue;
+        }
+        const Instance ids = subIds(vbs[k].oid);
+        instances[k] = Instance(ids.begin() + static_cast<long>(subIds(base).size()), ids.end());
+    }
+    for (const auto& instance : instances)
+        if (instance && (!row || *instance < *row))
+            row = &*instance;
+    const std::string rowText = row ? dotted(*row) : rowInstance();
+    for (size_t k = 0; k < asked.size(); ++k) {
+        NvSNMPVar& v = varList.item(asked[k]);
+        if (row && instances[k] && *instances[k] == *row) {
+            storeValue(asked[k], vbs[k]);
+            v.currentOid = vbs[k].oid;
+            continue;
+        }
+        v.value = kNotDoneText;
+        // Without a row (no keys, or keys that encode to nothing) the column
+        // asks again from where it stood, which lies past its last row just
+        // as well.
+        if (!rowText.empty())
+            v.currentOid = baseOf(asked[k]) + "." + rowText;
+        else if (v.currentOid.empty())
+            v.currentOid = baseOf(asked[k]);
+    }
+    if (!row)
         return walkEnded(code);
-    if (isTableKind(varList.kind))
-        decodeRowInstance(row);
+    decodeRowInstance(rowText);
     for (int i = 0; i < varList.count(); ++i)
         computeValue(i, true);
     return ReadOutcome::Row;
@@ -604,7 +645,7 @@ bool NvSNMPRequest::getStep(bool first) {
     int code = mapResult(result.status).code;
     if (code != 0 && !(code == kAgentNoSuchName && isTableKind(varList.kind)))
         raiseCode(code);
-    ReadOutcome outcome = readResponse(code, result.vbs);
+    ReadOutcome outcome = readResponse(code, command, result.vbs);
     if (outcome == ReadOutcome::Error)
         raiseCode(code);
     return outcome == ReadOutcome::Row && isTableKind(varList.kind);
@@ -769,7 +810,8 @@ bool NvSNMPRequest::setValues(bool readBack, const std::string& indexMap,
         raiseCode(code);
     if (!readBack)
         return false;
-    return readResponse(code, result.vbs) == ReadOutcome::Row && isTableKind(varList.kind);
+    return readResponse(code, nvsnmp::Command::Set, result.vbs) == ReadOutcome::Row &&
+           isTableKind(varList.kind);
 }
 
 void NvSNMPRequest::setValuesAsync(NvSNMPCallback callback, void* context, bool processReply,

@@ -105,8 +105,13 @@ private:
     enum class ReadOutcome { Row, End, Error };
     // Reads a response into the variables: Row when a row (or a single read)
     // was stored, End when the walk is over; `code` may be changed to 0 (v1
-    // end of walk) and is left otherwise.
-    ReadOutcome readResponse(int& code, const std::vector<nvsnmp::Vb>& vbs);
+    // end of walk) and is left otherwise. Raises kAnswerMismatch, with
+    // nothing stored, for an answer that does not fit what was asked.
+    ReadOutcome readResponse(int& code, nvsnmp::Command command,
+                             const std::vector<nvsnmp::Vb>& vbs);
+    // One binding for each variable asked, in order; a GET's at the OIDs
+    // asked.
+    bool answerMatches(nvsnmp::Command command, const std::vector<nvsnmp::Vb>& vbs) const;
     // The end of a walk: End, or Error with kWalkOutOfOrder in `code` when a
     // column ended on an answer that did not move forward.
     ReadOutcome walkEnded(int& code) const;

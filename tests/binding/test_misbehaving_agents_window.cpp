@@ -70,7 +70,8 @@ TEST(MisbehavingAgentsWindow, FailuresAreToldAndTheWindowReadsOnAfterwards) {
         {"wrong request IDs", "wrong-id", -405, 0},
         {"garbage", "garbage", -405, 0},
         {"error index out of range", "error-index", -105, 0},
-        {"empty variable list", "empty-list", -411, 0},
+        {"empty variable list", "empty-list", kAnswerMismatch, 0},
+        {"one binding more than asked for", "extra-binding", kAnswerMismatch, 0},
     };
 
     QWidget window;

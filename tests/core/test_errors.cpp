@@ -85,7 +85,8 @@ TEST(MessageForCode, EveryRangeAndItsEnds) {
         {-506, "(NvSNMP++) Cannot create the global NvSNMP++ session!"},
         {-528, "(NvSNMP++) Unknown error code!"},
         {-529, "(NvSNMP++) The agent's answers were out of order: the table may be incomplete!"},
-        {-530, "(NvSNMP++) Unknown error code!"},
+        {-530, "(NvSNMP++) The agent's answer does not match the request!"},
+        {-531, "(NvSNMP++) Unknown error code!"},
         {1, "(NvSNMP++) Unknown error code!"},
     };
     for (const auto& c : cases)

@@ -61,16 +61,17 @@ const NvSNMPVarDesc kEntryWide[] = {
     {nullptr, nullptr, 0, 0},
 };
 
-// Columns of two tables that end at different rows. The key comes from the
-// dense entry table; the port column's rows (ifindex.medium) run ahead of
-// it, end first, and are then asked again at the entry table's rows, which
-// brings some of them back.
+// Columns of two tables whose rows differ: the walk gives the rows of both,
+// each value on its own row and the other column without a value there. The
+// key comes from the dense entry table (rows n); the port column's rows
+// (ifindex.medium) lie between them and end first.
 const NvSNMPVarDesc kRaggedByEntry[] = {
     {ENTRY "1", "index", SYNTAX_INTEGER, ACCESS_READONLY},
     {PORTINFO "3", "unit", SYNTAX_INTEGER, ACCESS_READONLY},
     {nullptr, nullptr, 0, 0},
 };
-// The other way round: the key from the port table, the entry column beside.
+// The other way round: the key from the port table (its first part), the
+// entry column beside.
 const NvSNMPVarDesc kRaggedByPort[] = {
     {PORTINFO "1", "port", SYNTAX_INTEGER, ACCESS_READONLY},
     {PORTINFO "2", "medium", SYNTAX_INTEGER, ACCESS_READONLY},
@@ -314,7 +315,7 @@ TEST_F(BulkWalks, SameStepsWithAndWithoutGetBulk) {
         {"kx-sim, 1,000 rows", Peer::Sim, 1, kEntry, MVT_FMV, 1, 1001},
         {"kx-sim, SNMPv3", Peer::Sim, 3, kEntry, MVT_FMV, 1, 1001},
         {"kx-sim, ragged, key from the long table", Peer::Sim, 1, kRaggedByEntry, MVT_FMV, 1, 1001},
-        {"kx-sim, ragged, key from the short table", Peer::Sim, 1, kRaggedByPort, MVT_FMV, 2, 500},
+        {"kx-sim, ragged, key from the short table", Peer::Sim, 1, kRaggedByPort, MVT_FMV, 1, 1001},
         {"kx-sim, end of the MIB view at once", Peer::Sim, 1, kPastTheEnd, MVT_FMV, 0, 1},
         {"non-increasing OIDs", Peer::BadWalk, 1, kEntry, MVT_FMV, 1, 2},
         {"tooBig for many repetitions", Peer::TooBig, 1, kEntry, MVT_FMV, 1, 1001},
@@ -322,7 +323,7 @@ TEST_F(BulkWalks, SameStepsWithAndWithoutGetBulk) {
         {"genErr for GETBULK", Peer::BulkGenErr, 1, kEntry, MVT_FMV, 1, 1001},
         {"silent agent", Peer::Silent, 1, kEntry, MVT_FMV, 1, 1},
     };
-    constexpr std::size_t kLimit = 1500; // a walk that would not end
+    constexpr std::size_t kLimit = 2500; // a walk that would not end
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         target(c.peer, c.version);

@@ -197,15 +197,17 @@ TEST_F(MisbehavingAgents, KxSimFaultsAndRefusedCredentials) {
 }
 
 // What only a scripted agent does: answers the library must drop (they end
-// as a time-out), an error index outside the list, no bindings at all, and
-// two strings of 30,000 octets in a 60 KB answer, which are read whole.
+// as a time-out), an error index outside the list, bindings that are not the
+// ones asked for (none, one more, at other OIDs, in another order: nothing of
+// them is read), and two strings of 30,000 octets in a 60 KB answer, which
+// are read whole.
 TEST_F(MisbehavingAgents, ScriptedFaultsEndWithACodeOrTheValue) {
     const struct {
         const char* mode;
         int code;
     } cases[] = {
-        {"wrong-id", -405},   {"garbage", -405},  {"error-index", -105},
-        {"empty-list", -411}, {"huge-string", 0},
+        {"wrong-id", -405},      {"garbage", -405},   {"error-index", -105}, {"empty-list", -530},
+        {"extra-binding", -530}, {"wrong-oid", -530}, {"reversed", -530},    {"huge-string", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -219,6 +221,10 @@ TEST_F(MisbehavingAgents, ScriptedFaultsEndWithACodeOrTheValue) {
                 EXPECT_EQ(o.message, messageForCode(c.code));
             }
             EXPECT_LT(o.ms, 2 * 300 + 5000);
+            if (c.code == kAnswerMismatch) {
+                EXPECT_EQ(r->varList.item(0).value, "");
+                EXPECT_EQ(r->varList.item(1).value, "");
+            }
             if (c.code == 0) {
                 EXPECT_EQ(r->varList.item(0).value, std::string(30000, 'x'));
                 EXPECT_EQ(r->varList.item(1).value, std::string(30000, 'x'));

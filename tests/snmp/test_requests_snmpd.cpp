@@ -587,8 +587,9 @@ struct RowCollector {
 };
 
 // A walk without key columns (as the unit table's) goes on while one column
-// has rows: here the context table's column ends after the first row and
-// sysORIndex, which cannot be read, at once.
+// has rows: here the context table's column ends after its one row (instance
+// 0, the default context) and sysORIndex, which cannot be read, at once.
+// Each value stays at its instance: the context's row has no sysORDescr.
 TEST_F(SnmpdRequests, WalkWithoutKeysOutlivesColumnsThatEndEarly) {
     static const NvSNMPVarDesc columns[] = {
         {"1.3.6.1.6.3.16.1.1.1.1", "vacmContextName", SYNTAX_DISPLAYSTR, 2},
@@ -608,9 +609,9 @@ TEST_F(SnmpdRequests, WalkWithoutKeysOutlivesColumnsThatEndEarly) {
         if (line.size() >= 2 && line.front() == '"')
             expected.push_back("|(NOTDONE)|" + line.substr(1, line.size() - 2));
     ASSERT_GT(expected.size(), 3u);
-    expected.front().insert(0, "(empty)"); // the default context's name
-    for (size_t k = 1; k < expected.size(); ++k)
-        expected[k].insert(0, "(NOTDONE)");
+    for (std::string& row : expected)
+        row.insert(0, "(NOTDONE)");
+    expected.insert(expected.begin(), "(empty)|(NOTDONE)|(NOTDONE)"); // the default context
 
     for (int version : {0, 1}) {
         SCOPED_TRACE(version == 0 ? "v1" : "v2c");

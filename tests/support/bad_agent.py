@@ -11,6 +11,9 @@ MODE:
   empty-list     answers noError with an empty variable-binding list
   huge-string    answers every binding with a 30,000-octet OCTET STRING
   walk-backwards a table walk whose second row comes before the first
+  wrong-oid      answers every binding at the next instance (not the one asked)
+  reversed       answers the bindings in reverse order
+  extra-binding  answers with one binding more than asked for
 
 Prints "bad agent ready on PORT" once it listens; stops on SIGTERM.
 """
@@ -112,6 +115,9 @@ def answer(mode, request):
             row = 2 if ids and ids[-1] == 5 else 5
             out_ids = (ids[:-1] if ids and ids[-1] in (2, 5) else ids) + [row]
             value = integer(row)
+        elif mode == "wrong-oid":
+            out_ids = ids[:-1] + [ids[-1] + 1]
+            value = integer(1)
         else:
             out_ids = ids
             value = integer(1)
@@ -120,6 +126,10 @@ def answer(mode, request):
         status, index = 5, len(oids) + 200
     if mode == "empty-list":
         bindings = []
+    if mode == "reversed":
+        bindings.reverse()
+    if mode == "extra-binding":
+        bindings.append(bindings[-1])
     if mode == "wrong-id":
         rid += 1
     body = integer(rid) + integer(status) + integer(index) + tlv(0x30, b"".join(bindings))
