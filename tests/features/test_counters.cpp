@@ -209,3 +209,44 @@ TEST_F(Counters, ControlWindowShowsThePauseFunctionAndTheOpcodeCounter) {
     EXPECT_FALSE(form.Timer1->isActive());
     EXPECT_TRUE(value(form, 0).isEmpty());
 }
+
+// Another port chosen while a slow poll for the first is out: the first
+// poll's answer is dropped, the new port's counters follow, and polling goes
+// on for it.
+TEST_F(Counters, APortChosenDuringASlowPollShowsOnlyItsOwnCounters) {
+    restartSim({"--delay", "700"});
+    Tdot3PauseForm form(context());
+    ASSERT_TRUE(settle(form.portBinding()));
+    const qulonglong before = std::stoull(agentValue(kPause + ".3.2"));
+    choosePort(form, "1");
+    ASSERT_TRUE(form.counterBinding().busy);
+    choosePort(form, "2");
+    ASSERT_TRUE(waitFor([&] { return !value(form, 0).isEmpty(); }, 10000));
+    ASSERT_TRUE(settle(form.counterBinding()));
+    const qulonglong after = std::stoull(agentValue(kPause + ".3.2"));
+    // Port 1 is linked and busy, port 2 is not: their counters tell them apart.
+    ASSERT_GT(std::stoull(agentValue(kPause + ".3.1")), after);
+    EXPECT_GE(value(form, 0).toULongLong(), before) << value(form, 0).toStdString();
+    EXPECT_LE(value(form, 0).toULongLong(), after) << value(form, 0).toStdString();
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.cbxInterval->currentText(), "5s");
+    EXPECT_EQ(form.Memo1->toPlainText().count("\n"), 0) << form.Memo1->toPlainText().toStdString();
+}
+
+// A poll that fails while it is sent (here: an address that is none) stops
+// polling with one message, as a poll that times out does.
+TEST_F(Counters, APollThatCannotBeSentStopsPollingWithOneMessage) {
+    Tdot3PauseForm form(context());
+    ASSERT_TRUE(settle(form.portBinding()));
+    choosePort(form, "1");
+    ASSERT_TRUE(settle(form.counterBinding()));
+    const int linesBefore = form.Memo1->blockCount();
+    form.counterBinding().request.address = "not an address";
+    form.cbxInterval->setCurrentIndex(1);
+    emit form.cbxInterval->activated(1);
+    ASSERT_TRUE(waitFor([&] { return !form.Timer1->isActive(); }, 5000));
+    waitFor([] { return false; }, 4500); // two more intervals
+    EXPECT_EQ(form.Memo1->blockCount(), linesBefore + 1) << form.Memo1->toPlainText().toStdString();
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_EQ(form.cbxInterval->currentText(), "none");
+}

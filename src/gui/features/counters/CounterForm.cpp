@@ -90,6 +90,7 @@ void TCounterForm::reset() {
     Timer1->stop();
     cbxInterval->setCurrentIndex(0);
     ++generation_;
+    choiceWaiting_ = false;
     for (int row = 0; row < ListView2->topLevelItemCount(); ++row)
         ListView2->topLevelItem(row)->setText(1, QString());
     lvChart->clear();
@@ -102,10 +103,20 @@ void TCounterForm::ListView1Click() {
         return;
     }
     ++generation_;
-    const std::string port = selected.first()->text(port_->columnOf(0)).toStdString();
+    chosenPort_ = selected.first()->text(port_->columnOf(0)).toStdString();
+    // A poll under way asks for the port chosen before: its answer is
+    // dropped, and this port is read once it is in, so that one port's
+    // counters never show under another.
+    choiceWaiting_ = counter_->busy;
+    if (!choiceWaiting_)
+        readChosenPort();
+}
+
+void TCounterForm::readChosenPort() {
+    choiceWaiting_ = false;
     const bool reading = guarded([&] {
         NvSNMPVarList counters(counterTable_, MVT_SV, 0);
-        counters.appendToOids(port);
+        counters.appendToOids(chosenPort_);
         counter_->request.varList.assign(counters);
         counter_->attachListView(lvChart, false);
         readCounters();
@@ -131,7 +142,9 @@ void TCounterForm::Timer1Timer() {
     // A poll still under way: this tick is skipped, ticks never pile up.
     if (!counter_ || counter_->busy)
         return;
-    guarded([this] { readCounters(); });
+    // A poll that cannot even be sent stops polling, as a failed one does.
+    if (!guarded([this] { readCounters(); }))
+        reset();
 }
 
 void TCounterForm::readCounters() {
@@ -140,8 +153,12 @@ void TCounterForm::readCounters() {
 }
 
 void TCounterForm::countersRead(const NvSNMPError& result) {
-    if (pollGeneration_ != generation_)
-        return; // a reset or another port came first
+    if (pollGeneration_ != generation_) {
+        // A reset or another port came first.
+        if (choiceWaiting_)
+            readChosenPort();
+        return;
+    }
     if (result.code != 0) {
         Memo1->appendPlainText(QString::fromStdString(result.message));
         reset();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
 
 struct NvSNMPError;
 class QComboBox;
@@ -67,6 +68,7 @@ protected:
     bool portTableIdle() const;
 
 private:
+    void readChosenPort();
     void readCounters();
     void countersRead(const NvSNMPError& result);
 
@@ -79,4 +81,6 @@ private:
     // the answer of a poll under way stale.
     int generation_ = 0;
     int pollGeneration_ = -1;
+    std::string chosenPort_;
+    bool choiceWaiting_ = false; // chosen while a poll was out: read when it is in
 };
