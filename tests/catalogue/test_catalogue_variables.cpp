@@ -590,6 +590,50 @@ TEST(CatalogueVariables, WindowsAsTheirDescriptionsGiveThem) {
     }
 }
 
+// Objects that the dedicated windows' descriptions give and generic windows
+// show as well: every generic variable at such an OID agrees with them.
+struct SharedObject {
+    const char* oid;
+    std::uint32_t syntax; // 0: not said
+    std::int32_t access;  // 0: not said
+    std::optional<Values> values = std::nullopt;
+};
+
+const SharedObject kSharedObjects[] = {
+    {"1.3.6.1.4.1.99321.11.70.5.2.1.2.4", kInt, ACCESS_READWRITE, kDisabledEnabled}, // RMON State
+    {"1.3.6.1.4.1.99321.12.3.6.1.1.1", kMac, ACCESS_READONLY}, // MAC base: MAC address
+    {"1.3.6.1.4.1.99321.12.3.6.1.1.2", 0, ACCESS_NOTACCESS},   // MAC base: port number
+    {"1.3.6.1.2.1.17.7.1.2.1.1.1", 0, ACCESS_NOTACCESS},       // FDB index
+    {"1.3.6.1.2.1.17.7.1.4.2.1.2", 0, ACCESS_NOTACCESS},       // VLAN index
+};
+
+TEST(CatalogueVariables, ObjectsSharedWithDedicatedWindows) {
+    for (const SharedObject& o : kSharedObjects) {
+        SCOPED_TRACE(o.oid);
+        int seen = 0;
+        for (const CatalogueEntry& e : catalogueEntries()) {
+            for (const GenericListSpec* l = e.command.lists; l && l->table; ++l) {
+                for (const NvSNMPVarDesc* d = l->table; d->oid; ++d) {
+                    if (std::string(d->oid) != o.oid)
+                        continue;
+                    SCOPED_TRACE(e.path);
+                    ++seen;
+                    if (o.syntax) {
+                        EXPECT_EQ(d->syntax, o.syntax);
+                    }
+                    if (o.access) {
+                        EXPECT_EQ(d->access, o.access);
+                    }
+                    if (o.values) {
+                        EXPECT_EQ(valuesOf(d->optionList), *o.values);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << "no generic window shows it";
+    }
+}
+
 // A row status variable stands where the rows are added and deleted.
 TEST(CatalogueVariables, RowStatusIsTheDescribedColumn) {
     for (const Window& w : kWindows) {
