@@ -222,7 +222,7 @@ const GenericListSpec kPacketStormControlTableLists[] = {
 
 // Layer 2 Management > CPU Filter > CPU Filter Control
 const NvSNMPVarDesc kCPUFilterControl[] = {
-    {"1.3.6.1.4.1.99321.12.9.1.1", "CPU Interface Filter State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.1.1", "CPU Interface Filtering State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kCPUFilterControlLists[] = {
@@ -232,14 +232,14 @@ const GenericListSpec kCPUFilterControlLists[] = {
 
 // Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)
 const NvSNMPVarDesc kEthernetMaskCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.2", "VLAN Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.1", "CPU ACL Ethernet Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.2", "CPU ACL Ethernet Use VLAN", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {"1.3.6.1.4.1.99321.12.9.4.1.1.3", "CPU ACL Ethernet MAC Address Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optMacAddressMaskState},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.4", "Source MAC Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.5", "Destination MAC Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.6", "802.1p Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.7", "Ethernet Type Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
-    {"1.3.6.1.4.1.99321.12.9.4.1.1.8", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.4", "CPU ACL Ethernet Source MAC Address Mask", SYNTAX_MACADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.5", "CPU ACL Ethernet Destination MAC Address Mask", SYNTAX_MACADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.6", "CPU ACL Ethernet Use 8021P", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.7", "CPU ACL Ethernet Use Ethernet Type", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.4.1.1.8", "CPU ACL Ethernet Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
 const GenericFieldFormat kEthernetMaskCPUFilterFormats[] = {
@@ -255,16 +255,16 @@ const GenericListSpec kEthernetMaskCPUFilterLists[] = {
 
 // Layer 2 Management > CPU Filter > Ethernet Rule (CPU Filter)
 const NvSNMPVarDesc kEthernetRuleCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.3", "VLAN Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.4", "Source MAC", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.5", "Destination MAC", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.6", "802.1p Value", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.7", "Ethernet Type", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.3", "VLAN", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.4", "Rule Source MAC Address", SYNTAX_MACADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.5", "Rule Destination MAC Address", SYNTAX_MACADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.6", "8021P", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.7", "Ethernet Type", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.1.1.8", "Permit", SYNTAX_INTEGER, ACCESS_READWRITE, &optDenyPermit},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.9", "Port List", SYNTAX_OCTETSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.1.1.10", "Rule State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.9", "Port", SYNTAX_BITSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.1.1.10", "Time Range Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.1.1.11", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
@@ -283,24 +283,24 @@ const GenericListSpec kEthernetRuleCPUFilterLists[] = {
 
 // Layer 2 Management > CPU Filter > IP Mask (CPU Filter)
 const NvSNMPVarDesc kIPMaskCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.2", "IP Address Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optIpAddressMaskState},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.3", "VLAN Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.4", "Source IP Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.5", "Destination IP Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.6", "DSCP Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.2", "Use VLAN", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.3", "IP Address Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optIpAddressMaskState},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.4", "IP Address Mask Source", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.5", "IP Address Mask Destination", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.6", "Use DSCP", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {"1.3.6.1.4.1.99321.12.9.4.2.1.7", "Use Protocol Type", SYNTAX_INTEGER, ACCESS_READWRITE, &optUseProtocolType},
     {"1.3.6.1.4.1.99321.12.9.4.2.1.8", "ICMP Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optIcmpOption},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.9", "IGMP Type Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.9", "IGMP Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
     {"1.3.6.1.4.1.99321.12.9.4.2.1.10", "TCP Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optTcpUdpOption},
     {"1.3.6.1.4.1.99321.12.9.4.2.1.11", "UDP Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optTcpUdpOption},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.12", "TCP Source Port Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.13", "TCP Destination Port Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.14", "TCP Flag Bits Mask State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.15", "TCP Flag Bits", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.16", "Protocol ID Option State", SYNTAX_INTEGER, ACCESS_READWRITE, &optOtherEnableDisable},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.17", "Protocol ID Value", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.2.1.18", "Protocol ID User Mask", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.12", "TCP or UDP Srouce Port Mask", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.13", "TCP or UDP Destination Port Mask", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.14", "TCP Flag Bit", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnableDisable},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.15", "TCP Flag Bit Mask", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.16", "Protocol ID Option", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnableDisable},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.17", "Protocol ID Mask", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.2.1.18", "User Mask", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.4.2.1.19", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
@@ -322,23 +322,23 @@ const GenericListSpec kIPMaskCPUFilterLists[] = {
 
 // Layer 2 Management > CPU Filter > IP Rule (CPU Filter)
 const NvSNMPVarDesc kIPRuleCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.3", "VLAN Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.4", "Source IP", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.5", "Destination IP", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.3", "VLAN", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.4", "Source IP Address", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.5", "Destination IP address", SYNTAX_IPADDRESS, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.2.1.6", "DSCP", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.7", "Protocol", SYNTAX_INTEGER, ACCESS_READWRITE, &optUseProtocolType},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.8", "ICMP Type", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.9", "ICMP Code", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.10", "TCP/UDP Source Port", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.11", "TCP/UDP Destination Port", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.12", "TCP Flag", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.7", "Protocol", SYNTAX_INTEGER, ACCESS_READONLY, &optUseProtocolType},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.8", "Type", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.9", "Code", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.10", "Source Port", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.11", "Destination Port", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.12", "Flag Bits", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.2.1.13", "Protocol ID", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.14", "User Defined Value", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.14", "User Mask", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.2.1.15", "Permit", SYNTAX_INTEGER, ACCESS_READWRITE, &optDenyPermit},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.16", "Port List", SYNTAX_OCTETSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.2.1.17", "Rule State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.16", "Port", SYNTAX_BITSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.2.1.17", "Time Range Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.2.1.18", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
@@ -364,12 +364,12 @@ const GenericListSpec kIPRuleCPUFilterLists[] = {
 
 // Layer 2 Management > CPU Filter > Packet Content Mask (CPU Filter)
 const NvSNMPVarDesc kPacketContentMaskCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.2", "Offset 0-15", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.3", "Offset 16-31", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.4", "Offset 32-47", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.5", "Offset 48-63", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.4.3.1.6", "Offset 64-79", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.2", "Packet Content Offset Mask[1-15]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.3", "Packet Content Offset Mask[16-31]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.4", "Packet Content Offset Mask[32-47]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.5", "Packet Content Offset Mask[48-63]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.4.3.1.6", "Packet Content Offset Mask[64-79]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.4.3.1.7", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
@@ -389,16 +389,16 @@ const GenericListSpec kPacketContentMaskCPUFilterLists[] = {
 
 // Layer 2 Management > CPU Filter > Packet Content Rule (CPU Filter)
 const NvSNMPVarDesc kPacketContentRuleCPUFilter[] = {
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.3", "Offset 0-15", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.4", "Offset 16-31", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.5", "Offset 32-47", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.6", "Offset 48-63", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.7", "Offset 64-79", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.1", "Profile ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.2", "Access ID", SYNTAX_INTEGER, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.3", "Payload Offset [1-15]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.4", "Payload Offset [16-31]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.5", "Payload Offset [32-47]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.6", "Payload Offset [48-63]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.7", "Payload Offset [64-79]", SYNTAX_OCTETSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.3.1.8", "Permit", SYNTAX_INTEGER, ACCESS_READWRITE, &optDenyPermit},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.9", "Port List", SYNTAX_OCTETSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.9.5.3.1.10", "Rule State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.9", "Port", SYNTAX_BITSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.9.5.3.1.10", "Time Range Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {"1.3.6.1.4.1.99321.12.9.5.3.1.11", "Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
@@ -515,7 +515,7 @@ const CatalogueEntry kEntries[] = {
     {"Layer 2 Management > Packet Storm Management > Packet Storm Control Table", false, CommandExtra::None,
      {"Packet Storm Control Table: ", GenericLayout::Table, kPacketStormControlTableLists, {{GenericSizeOp::SetHeight, 450, true}}}},
     {"Layer 2 Management > CPU Filter > CPU Filter Control", false, CommandExtra::None,
-     {"CPU Filter Control: ", GenericLayout::Editor, kCPUFilterControlLists}},
+     {"CPU Filtering Control: ", GenericLayout::Editor, kCPUFilterControlLists}},
     {"Layer 2 Management > CPU Filter > Ethernet Mask (CPU Filter)", false, CommandExtra::None,
      {"Ethernet Mask (CPU Filter): ", GenericLayout::Table, kEthernetMaskCPUFilterLists, {{GenericSizeOp::SetHeight, 450, true}}}},
     {"Layer 2 Management > CPU Filter > Ethernet Rule (CPU Filter)", false, CommandExtra::None,

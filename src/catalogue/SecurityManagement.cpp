@@ -240,7 +240,7 @@ const GenericListSpec kServerTableLists[] = {
 
 // Security Management > AAC > AAC Control
 const NvSNMPVarDesc kAACControl[] = {
-    {"1.3.6.1.4.1.99321.12.5.1.1", "AAC Authentication Admin State", SYNTAX_INTEGER, ACCESS_READWRITE, &optEnabledDisabled},
+    {"1.3.6.1.4.1.99321.12.5.1.1", "AAC Authen Admin State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAACControlLists[] = {
@@ -248,14 +248,15 @@ const GenericListSpec kAACControlLists[] = {
     {},
 };
 
-// Security Management > AAC > AAC Information
+// Security Management > AAC > AAC Information: the device's maxima, then the
+// two settings.
 const NvSNMPVarDesc kAACInformation[] = {
-    {"1.3.6.1.4.1.99321.12.5.2.1", "AAC Server Timeout", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.2.2", "AAC Server Retransmit", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.2.3", "AAC Max Login Attempts", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.8.1", "AAC Local Enable Password State", SYNTAX_INTEGER, ACCESS_READONLY, &optEnabledDisabled},
-    {"1.3.6.1.4.1.99321.12.5.8.2", "AAC Server Group Count", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.8.3", "AAC Method List Count", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.2.1", "AAC Max Method List", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.2.2", "AAC Max Enable Method List", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.2.3", "AAC Max ServerGroup", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.2.4", "AAC Max Server", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.8.1", "AAC Response Timeout[1..255]", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.8.2", "AAC Attempt[1..255]", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kAACInformationLists[] = {
@@ -263,16 +264,17 @@ const GenericListSpec kAACInformationLists[] = {
     {},
 };
 
-// Security Management > AAC > Login Information
+// Security Management > AAC > Login Information: the method list each access
+// path uses to log in and to enable, by name.
 const NvSNMPVarDesc kLoginInformation[] = {
-    {"1.3.6.1.4.1.99321.12.5.7.1.1", "Console Login Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.1.2", "Telnet Login Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.1.3", "SSH Login Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.1.4", "HTTP Login Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.2.1", "Console Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.2.2", "Telnet Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.2.3", "SSH Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.7.2.4", "HTTP Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.7.1.1", "AP Console Login Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.2.1", "AP Console Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.1.2", "AP Telnet Login Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.2.2", "AP Telnet Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.1.3", "AP SSH Login Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.2.3", "AP SSH Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.1.4", "AP Http Login Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+    {"1.3.6.1.4.1.99321.12.5.7.2.4", "AP Http Enable Method", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kLoginInformationLists[] = {
@@ -280,30 +282,31 @@ const GenericListSpec kLoginInformationLists[] = {
     {},
 };
 
-// Security Management > AAC > Server Group
+// Security Management > AAC > Server Group: keyed by the group's name; its
+// members are added in "Server Control", so they only show here.
 const NvSNMPVarDesc kServerGroup[] = {
-    {"1.3.6.1.4.1.99321.12.5.9.1.1", "AAC Server Group Index", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.4.1.99321.12.5.9.1.2", "AAC Server Group Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.3", "AAC Server Group Auth Protocol1", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.4", "AAC Server Group Server IP1", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.5", "AAC Server Group Auth Protocol2", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.6", "AAC Server Group Server IP2", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.7", "AAC Server Group Auth Protocol3", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.8", "AAC Server Group Server IP3", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.9", "AAC Server Group Auth Protocol4", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.10", "AAC Server Group Server IP4", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.11", "AAC Server Group Auth Protocol5", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.12", "AAC Server Group Server IP5", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.13", "AAC Server Group Auth Protocol6", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.14", "AAC Server Group Server IP6", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.15", "AAC Server Group Auth Protocol7", SYNTAX_INTEGER, ACCESS_READWRITE, &optAacServerGroupAuthProtocol},
-    {"1.3.6.1.4.1.99321.12.5.9.1.16", "AAC Server Group Server IP7", SYNTAX_IPADDRESS, ACCESS_READWRITE},
-    {"1.3.6.1.4.1.99321.12.5.9.1.17", "AAC Server Group Server Count", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.1", "AAC Server Group Name", SYNTAX_DISPLAYSTR, ACCESS_NOTACCESS},
+    {"1.3.6.1.4.1.99321.12.5.9.1.2", "AAC Server Group IP Address1", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.3", "AAC Server Group Auth Protocol1", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.4", "AAC Server Group IP Address2", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.5", "AAC Server Group Auth Protocol2", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.6", "AAC Server Group IP Address3", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.7", "AAC Server Group Auth Protocol3", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.8", "AAC Server Group IP Address4", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.9", "AAC Server Group Auth Protocol4", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.10", "AAC Server Group IP Address5", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.11", "AAC Server Group Auth Protocol5", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.12", "AAC Server Group IP Address6", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.13", "AAC Server Group Auth Protocol6", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.14", "AAC Server Group IP Address7", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.15", "AAC Server Group Auth Protocol7", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
+    {"1.3.6.1.4.1.99321.12.5.9.1.16", "AAC Server Group IP Address8", SYNTAX_IPADDRESS, ACCESS_READONLY},
+    {"1.3.6.1.4.1.99321.12.5.9.1.17", "AAC Server Group Auth Protocol8", SYNTAX_INTEGER, ACCESS_READONLY, &optAacServerGroupAuthProtocol},
     {"1.3.6.1.4.1.99321.12.5.9.1.18", "AAC Server Group Row Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
     {nullptr, nullptr, 0, 0},
 };
 const GenericListSpec kServerGroupLists[] = {
-    {.table = kServerGroup, .kind = MVT_UMV, .keyCount = 1, .rowStatus = 17, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
+    {.table = kServerGroup, .kind = MVT_FMV, .keyCount = 1, .rowStatus = 17, .addText = kRowStatusCreate, .deleteText = kRowStatusDestroy},
     {},
 };
 
@@ -476,11 +479,11 @@ const CatalogueEntry kEntries[] = {
     {"Security Management > AAC > AAC Control", false, CommandExtra::None,
      {"AAC Control: ", GenericLayout::Editor, kAACControlLists}},
     {"Security Management > AAC > AAC Information", false, CommandExtra::None,
-     {"AAC Information: ", GenericLayout::Editor, kAACInformationLists}},
+     {"AAC Information Table: ", GenericLayout::Editor, kAACInformationLists}},
     {"Security Management > AAC > Login Information", false, CommandExtra::None,
      {"Login Information: ", GenericLayout::Editor, kLoginInformationLists}},
     {"Security Management > AAC > Server Group", false, CommandExtra::None,
-     {"Server Group: ", GenericLayout::Table, kServerGroupLists, {{GenericSizeOp::HideEditButton}}}},
+     {"Server Group Table: ", GenericLayout::Table, kServerGroupLists, {{GenericSizeOp::HideEditButton}}}},
     {"Security Management > SSH > SSH Management", false, CommandExtra::None,
      {"SSH Management: ", GenericLayout::Editor, kSSHManagementLists}},
     {"Security Management > SSH > Diffie Hellman Algorithm", true, CommandExtra::None,

@@ -940,6 +940,10 @@ const std::set<std::string> kDesignedCaption = {
 const std::map<std::string, std::string> kOwnTitle = {
     {"SNMP V3 > Message Processing and Dispatching", "Message Processingand Dispatching: "},
     {"Security Management > 802.1X > Configuration", "802.1X Configuration: "},
+    // The windows described column by column keep the captions given there.
+    {"Security Management > AAC > AAC Information", "AAC Information Table: "},
+    {"Security Management > AAC > Server Group", "Server Group Table: "},
+    {"Layer 2 Management > CPU Filter > CPU Filter Control", "CPU Filtering Control: "},
     {"Layer 2 Management > Port Management > Port Control Table", "Port Control Table:"},
     {"Layer 3 Management > RIP2 (RFC1724)", "RIP2: "},
 };

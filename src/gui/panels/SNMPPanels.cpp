@@ -227,16 +227,18 @@ void TSNMPEditorPanel::setChecked(QDialog* dialog) {
     {
         SynchronousFor sync(binding);
         NvSNMPVarList& list = binding->request.varList;
+        // Unchecked rows are marked before the controls are read: they are not
+        // sent, so an empty address in one of them is no error.
+        InvalidMarks marks(list);
+        for (int i = 0; i < editor->rowCount(); ++i)
+            if (!editor->rows[static_cast<size_t>(i)].checkBox->isChecked())
+                marks.mark(i);
         try {
             binding->collectValues();
         } catch (const NvException& e) {
             showError(e.message());
             return;
         }
-        InvalidMarks marks(list);
-        for (int i = 0; i < editor->rowCount(); ++i)
-            if (!editor->rows[static_cast<size_t>(i)].checkBox->isChecked())
-                marks.mark(i);
         for (int i = 0; i < editor->rowCount() && !empty; ++i)
             if (!(list.item(i).access & ACCESS_INVALID) &&
                 controlText(editor->rows[static_cast<size_t>(i)].control).isEmpty())
