@@ -485,6 +485,7 @@ TEST_F(BindingOnKxSim, EmptyStringsHoldNoNumberOrDate) {
 // An option box shows no choice before a value is read, nor after a failed
 // read.
 TEST_F(BindingOnKxSim, OptionBoxesShowNoChoiceUntilAValueIsRead) {
+    std::string third = "gamma"; // row 3's name, renamed by each pass
     for (bool asynchronous : {true, false}) {
         SCOPED_TRACE(asynchronous ? "asynchronous" : "blocking");
         NvSNMPRequest2Edits binding(&window_);
@@ -546,6 +547,60 @@ TEST_F(BindingOnKxSim, AValueNeverReadIsNotWrittenBack) {
     name->setText("renamed");
     binding.set(true, true);
     EXPECT_EQ(device(kScalars)[Name], "renamed");
+}
+
+// A table with holes: every value shows on its own row, a hole as a value
+// not obtained, and a Set of such a row writes what the operator changed to
+// that row and leaves the hole alone.
+TEST_F(BindingOnKxSim, ATableWithHolesKeepsEveryValueOnItsRowAndWritesNoHole) {
+#define HOLEY "1.3.6.1.4.1.99321.99.2.4.1."
+    const NvSNMPVarDesc table[] = {
+        {HOLEY "1", "Holey Index", SYNTAX_INTEGER, ACCESS_READONLY},
+        {HOLEY "2", "Holey Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+        {HOLEY "3", "Holey State", SYNTAX_INTEGER, ACCESS_READWRITE, &optDisabledEnabled},
+        {nullptr, nullptr, 0, 0},
+    };
+    std::string third = "gamma"; // row 3's name, renamed by each pass
+    for (bool asynchronous : {true, false}) {
+        SCOPED_TRACE(asynchronous ? "asynchronous" : "blocking");
+        NvSNMPRequest2Edits binding(&window_);
+        binding.asynchronous = asynchronous;
+        binding.request.varList.assign(NvSNMPVarList(table, MVT_FMV, 1));
+        auto* view = new QTreeWidget(&window_);
+        auto* name = new QLineEdit(&window_);
+        auto* state = new QComboBox(&window_);
+        binding.attachListView(view, false);
+        binding.bindEdits(1, "%s{l16}", name);
+        binding.bindComboBox(2, state);
+        binding.get();
+        ASSERT_TRUE(settle(binding));
+        ASSERT_EQ(view->topLevelItemCount(), 4);
+        const std::string rows[4][3] = {{"1", "alpha", "enabled"},
+                                        {"2", "(NOTDONE)", "disabled"},
+                                        {"3", third, "(NOTDONE)"},
+                                        {"4", "delta", "enabled"}};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(view->topLevelItem(row)->text(column).toStdString(), rows[row][column])
+                    << "row " << row << " column " << column;
+
+        // Row 3 has no state: a new name goes to row 3 and nothing else.
+        view->topLevelItem(2)->setSelected(true);
+        third = asynchronous ? "GAMMA" : "Gamma";
+        name->setText(QString::fromStdString(third));
+        binding.set(true, true);
+        ASSERT_TRUE(settle(binding));
+        std::string out;
+        sim_->tool("snmpget", {"-v2c", "-c", "tansel", "-On", "-Oqv"},
+                   {HOLEY "2.3", HOLEY "3.3", HOLEY "2.4", HOLEY "3.4"}, &out);
+        // The tool may print a line of its own first.
+        out = out.substr(out.find('"'));
+        EXPECT_EQ(out, "\"" + third +
+                           "\"\nNo Such Instance currently exists at this OID\n"
+                           "\"delta\"\n3\n");
+        view->topLevelItem(2)->setSelected(false);
+    }
+#undef HOLEY
 }
 
 TEST_F(BindingOnKxSim, AStoppedWalkLeavesTheRequestUsableAndAStoppedWriteClaimsNothing) {
