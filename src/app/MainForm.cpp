@@ -567,6 +567,9 @@ void TMainForm::runDiscovery() {
 }
 
 void TMainForm::freeViews() {
+    for (QWidget* view : panels_)
+        if (auto* v = qobject_cast<TPanelView*>(view))
+            v->stopPolling();
     for (QWidget* view : panels_) {
         if (auto* v = qobject_cast<TPanelView*>(view))
             v->closeView();

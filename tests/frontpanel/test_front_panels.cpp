@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -412,6 +414,33 @@ TEST_F(FrontPanelTest, CloseDuringDiscoveryEndsItAfterTheRunningRequest) {
     EXPECT_FALSE(form_->isVisible());
     EXPECT_LT(sinceClose.elapsed(), 1500) << "discovery went on after the close";
     EXPECT_TRUE(form_->panels().isEmpty());
+}
+
+// Closing after the agent fell silent waits for the LED reads under way
+// together, not for one unit after another while the others keep polling.
+TEST_F(FrontPanelTest, ClosingOnASilentAgentWaitsForTheReadsUnderWayTogether) {
+    kxtest::KxSimAgent sim({"stack-12", {}, {}});
+    TMainForm& form = discover(sim.port());
+    ASSERT_EQ(views().size(), 12u);
+    ASSERT_EQ(::kill(sim.pid(), SIGSTOP), 0);
+    QElapsedTimer t;
+    t.start();
+    auto allPolling = [&] {
+        for (TPanelView* v : views())
+            if (!v->ledBinding() || !v->ledBinding()->busy)
+                return false;
+        return true;
+    };
+    while (!allPolling() && t.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(allPolling());
+    t.restart();
+    form.close();
+    const qint64 took = t.elapsed();
+    ::kill(sim.pid(), SIGCONT);
+    EXPECT_TRUE(form.panels().isEmpty());
+    // About one LED read's time-out (2 x 3 s), not one for each of twelve units.
+    EXPECT_LT(took, 9000);
 }
 
 TEST_F(FrontPanelTest, RefreshRebuildsViewsAndOnePortStaysSelected) {

@@ -298,13 +298,19 @@ void TPanelView::setupPortButtons() {
             host_->portButtonList().append(b);
 }
 
+void TPanelView::stopPolling() {
+    if (!leds_)
+        return;
+    leds_->stop();
+    leds_->request.alive = false;
+}
+
 void TPanelView::closeView() {
     if (closed_)
         return;
     closed_ = true;
     if (leds_) {
-        leds_->stop();
-        leds_->request.alive = false;
+        stopPolling();
         eventProcessor.waitUntil([this] { return !leds_->busy; }, kCloseWaitMs);
         delete leds_;
         leds_ = nullptr;

@@ -54,7 +54,11 @@ public:
     void setupLeds();
     // Hints of the port buttons; appends them to the host's list.
     void setupPortButtons();
-    // Stops polling and frees the readers.
+    // Stops polling: no new LED read starts and the one under way is no
+    // longer taken. Views closed together stop first, so that none polls
+    // while another waits for its last read.
+    void stopPolling();
+    // Stops polling, waits for the read under way and frees the readers.
     void closeView();
 
     NvSNMPRequest2Leds* ledBinding() const { return leds_; }
