@@ -372,6 +372,30 @@ TEST_F(Request2EditsTest, ListViewColumnsPutHiddenVariablesFirstWithWidthZero) {
     EXPECT_EQ(view->columnWidth(1), 0);
 }
 
+// A view attached again (the counter windows do so for every port) keeps
+// the handler it had before the binding, called once a selection.
+TEST_F(Request2EditsTest, AListViewAttachedAgainCallsTheHandlerBeforeItOnce) {
+    const NvSNMPVarDesc table[] = {
+        {"1.9.1", "Index", SYNTAX_INTEGER, ACCESS_READONLY},
+        {"1.9.2", "Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+        {nullptr, nullptr, 0, 0},
+    };
+    binding_->request.varList.assign(NvSNMPVarList(table, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    int calls = 0;
+    setControlHandler(view, NvControlEvent::Select, OwnHandler{&calls});
+    binding_->attachListView(view, false);
+    binding_->attachListView(view, false);
+    view->addTopLevelItem(new QTreeWidgetItem(QStringList{"1", "one"}));
+    view->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(calls, 1);
+
+    // Given to another view, the first gets its own handler back.
+    auto* other = new QTreeWidget(&window_);
+    binding_->attachListView(other, false);
+    EXPECT_NE(controlHandler(view, NvControlEvent::Select).target<OwnHandler>(), nullptr);
+}
+
 TEST_F(Request2EditsTest, OutcomeLinesFollowTheTemplatesOfTheMessageFile) {
     auto* memo = new QPlainTextEdit(&window_);
     binding_->setStatusTarget(memo);

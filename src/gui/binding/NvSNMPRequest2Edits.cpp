@@ -516,6 +516,9 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
 // List view
 
 void NvSNMPRequest2Edits::attachListView(QTreeWidget* view, bool lock) {
+    // Attached again: the handler found now is this binding's own, and taking
+    // it as the one before would call itself without end.
+    const bool again = view && view == listView_;
     if (listView_ && listView_ != view)
         setControlHandler(listView_, NvControlEvent::Select, previousOnSelectItem_);
     listView_ = view;
@@ -539,7 +542,8 @@ void NvSNMPRequest2Edits::attachListView(QTreeWidget* view, bool lock) {
     view->setPalette(palette);
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(QHeaderView::Interactive);
-    previousOnSelectItem_ = controlHandler(view, NvControlEvent::Select);
+    if (!again)
+        previousOnSelectItem_ = controlHandler(view, NvControlEvent::Select);
     setControlHandler(view, NvControlEvent::Select, [this](QWidget*) {
         const QList<QTreeWidgetItem*> selected = listView_->selectedItems();
         selectionChanged(selected.value(0), !selected.isEmpty());
