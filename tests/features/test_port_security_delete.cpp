@@ -48,19 +48,23 @@ TEST_F(PortSecurityDelete, ClearsThePortOfTheChosenUnit) {
     EXPECT_EQ(form.PortEdit->text(), "4");
 }
 
+// Each check refuses with its message and writes nothing; a unit above 12
+// or a port above the unit's count clears both fields, any other refusal
+// leaves what the operator typed to be mended.
 TEST_F(PortSecurityDelete, ChecksRefuseInOrder) {
     struct Case {
         const char *vlan, *unit, *port, *mac, *message;
+        const char *unitAfter, *portAfter;
     };
     const Case cases[] = {
-        {"", "1", "3", "001A2B3C4D5E", "You should input VLAN name."},
-        {"lab", "13", "3", "001A2B3C4D5E", "You should input valid port."},
-        {"lab", "4", "3", "001A2B3C4D5E", "You should input valid port."}, // absent unit
-        {"lab", "", "3", "001A2B3C4D5E", "You should input valid port."},
-        {"lab", "1", "0", "001A2B3C4D5E", "You should input valid port."},
-        {"lab", "2", "28", "001A2B3C4D5E", "You should input valid port."},
-        {"lab", "1", "3", "001A2B3C4D", "You should input valid MAC address."},
-        {"lab", "1", "3", "001A2B3C4D5G", "You should input valid MAC address."},
+        {"", "1", "3", "001A2B3C4D5E", "You should input VLAN name.", "1", "3"},
+        {"lab", "13", "3", "001A2B3C4D5E", "You should input valid port.", "0", "0"},
+        {"lab", "4", "3", "001A2B3C4D5E", "You should input valid port.", "4", "3"}, // absent unit
+        {"lab", "", "3", "001A2B3C4D5E", "You should input valid port.", "", "3"},
+        {"lab", "1", "0", "001A2B3C4D5E", "You should input valid port.", "1", "0"},
+        {"lab", "2", "28", "001A2B3C4D5E", "You should input valid port.", "0", "0"},
+        {"lab", "1", "3", "001A2B3C4D", "You should input valid MAC address.", "1", "3"},
+        {"lab", "1", "3", "001A2B3C4D5G", "You should input valid MAC address.", "1", "3"},
     };
     TPrtSecDelCtrlForm form(stackContext());
     for (const Case& c : cases) {
@@ -71,12 +75,9 @@ TEST_F(PortSecurityDelete, ChecksRefuseInOrder) {
         EXPECT_EQ(platform_.messages, QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(agentValue(kDelete + ".2.0"), "0");
         EXPECT_EQ(agentValue(kDelete + ".1.0"), "default");
+        EXPECT_EQ(form.UnitEdit->text().toStdString(), c.unitAfter);
+        EXPECT_EQ(form.PortEdit->text().toStdString(), c.portAfter);
     }
-    // A refused port leaves both fields at 0.
-    fill(form, "lab", "2", "28", "001A2B3C4D5E");
-    form.btnSet->click();
-    EXPECT_EQ(form.UnitEdit->text(), "0");
-    EXPECT_EQ(form.PortEdit->text(), "0");
 }
 
 TEST_F(PortSecurityDelete, ARefusedWriteLeavesTheWindowUsable) {

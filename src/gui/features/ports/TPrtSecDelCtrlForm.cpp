@@ -83,8 +83,12 @@ void TPrtSecDelCtrlForm::btnSetClick() {
     const int port = ports::number(PortEdit);
     const ports::UnitRecord* record = ports::findUnit(units_, unit);
     if (!record || port < 1 || port > record->portCount) {
-        UnitEdit->setText(QStringLiteral("0"));
-        PortEdit->setText(QStringLiteral("0"));
+        // Numbers beyond what the stack can hold are cleared; anything else
+        // the operator typed stays to be mended.
+        if (unit > nvports::kStackUnits || (record && port > record->portCount)) {
+            UnitEdit->setText(QStringLiteral("0"));
+            PortEdit->setText(QStringLiteral("0"));
+        }
         passChecks(this, {{[] { return false; }, "You should input valid port.", PortEdit}});
         return;
     }
