@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <csignal>
+#include <memory>
+
 namespace {
 
 const std::string kSafeguard = "1.3.6.1.4.1.99321.12.19.2";
@@ -153,4 +156,47 @@ TEST_F(Safeguard, ARefusedSecondWriteLeavesThePairAsItWas) {
     form.ckRising->click();
     form.btnSet->click();
     EXPECT_EQ(agentValue(kFalling), "30") << form.StatusPanel->text().toStdString();
+}
+
+// The first read failed: the thresholds the device holds are read before a
+// Set that needs them, never counted as 0, so a pair the device would refuse
+// is still refused here and a sound one goes through.
+TEST_F(Safeguard, AfterAFailedFirstReadTheCurrentThresholdsAreReadNotTakenAsZero) {
+    const std::int32_t timeout = defaultTimeout;
+    defaultTimeout = 20; // the first read gives up after 2 x 0.2 s
+    ASSERT_EQ(::kill(sim_->pid(), SIGSTOP), 0);
+    auto form = std::make_unique<TSafeguardCtrlForm>(context());
+    ::kill(sim_->pid(), SIGCONT);
+    defaultTimeout = timeout;
+    ASSERT_FALSE(form->StatusPanel->text().isEmpty()) << "the first read failed";
+    ASSERT_TRUE(form->edtRising->text().isEmpty());
+
+    struct Case {
+        const char* rising; // nullptr: not ticked
+        const char* falling;
+        const char* message; // nullptr: written
+    };
+    const Case cases[] = {
+        {"45", nullptr, "Falling Threshold should not be greater than Rising Threshold"},
+        {nullptr, "60", "Falling Threshold should not be greater than Rising Threshold"},
+        {"70", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rising ? c.rising : "-") + "/" + (c.falling ? c.falling : "-"));
+        form->btnClearChecks->click();
+        if (c.rising) {
+            form->ckRising->click();
+            form->edtRising->setText(c.rising);
+        }
+        if (c.falling) {
+            form->ckFalling->click();
+            form->edtFalling->setText(c.falling);
+        }
+        platform_.messages.clear();
+        form->btnSet->click();
+        EXPECT_EQ(platform_.messages,
+                  c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+        EXPECT_EQ(agentValue(kRising), c.message ? "55" : c.rising);
+        EXPECT_EQ(agentValue(kFalling), "50");
+    }
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -128,6 +129,28 @@ void TSafeguardCtrlForm::btnClearChecksClick() {
     checkClicked();
 }
 
+namespace {
+std::optional<int> numberOf(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+} // namespace
+
+bool TSafeguardCtrlForm::knowCurrentThresholds() {
+    if (numberOf(QString::fromStdString(currentRising_)) && numberOf(lbCurrentFalling->text()))
+        return true;
+    return guarded([this] {
+        const NvSNMPVarDesc pair[] = {
+            kSafeguard[Rising], kSafeguard[Falling], {nullptr, nullptr, 0, 0}};
+        NvSNMPRequest reader;
+        reader.varList.assign(NvSNMPVarList(pair, SVT_SV, 0));
+        reader.getStep(true);
+        currentRising_ = reader.varList.item(0).value;
+        lbCurrentFalling->setText(QString::fromStdString(reader.varList.item(1).value));
+    });
+}
+
 bool TSafeguardCtrlForm::writeAlone(int v) {
     NvAccessGuard guard(binding_->request.varList);
     guard.excludeAllBut({v});
@@ -139,18 +162,25 @@ void TSafeguardCtrlForm::btnSetClick() {
         return;
     const bool rising = ckRising->isChecked();
     const bool falling = ckFalling->isChecked();
+    if ((rising || falling) && !knowCurrentThresholds())
+        return;
     // The pair as the device would hold it after the write; the device
     // refuses a falling threshold above the rising one, so such a pair is
-    // refused here before anything is sent.
-    const int newRising =
-        rising ? edtRising->text().toInt() : QString::fromStdString(currentRising_).toInt();
-    const int newFalling = falling ? edtFalling->text().toInt() : lbCurrentFalling->text().toInt();
+    // refused here before anything is sent. A threshold the device did not
+    // give is not counted as any number.
+    const std::optional<int> newRising =
+        rising ? numberOf(edtRising->text()) : numberOf(QString::fromStdString(currentRising_));
+    const std::optional<int> newFalling =
+        falling ? numberOf(edtFalling->text()) : numberOf(lbCurrentFalling->text());
     const bool valid =
         passChecks(this, {{[&] { return !rising || inRange(edtRising); },
                            "Rising Threshold should between 20-100", edtRising},
                           {[&] { return !falling || inRange(edtFalling); },
                            "Falling Threshold should between 20-100", edtFalling},
-                          {[&] { return !(rising || falling) || newFalling <= newRising; },
+                          {[&] {
+                               return !(rising || falling) || !newRising || !newFalling ||
+                                      *newFalling <= *newRising;
+                           },
                            "Falling Threshold should not be greater than Rising Threshold",
                            falling ? edtFalling : edtRising}});
     if (!valid || !ready())
@@ -162,8 +192,8 @@ void TSafeguardCtrlForm::btnSetClick() {
     const std::string oldFalling = lbCurrentFalling->text().toStdString();
     // Lowering the falling threshold first, or raising the rising one first,
     // keeps every state between the writes one the device takes.
-    const bool fallingFirst =
-        rising && falling && newFalling < QString::fromStdString(oldFalling).toInt();
+    const std::optional<int> currentFalling = numberOf(QString::fromStdString(oldFalling));
+    const bool fallingFirst = rising && falling && currentFalling && *newFalling < *currentFalling;
     std::vector<int> order;
     if (fallingFirst)
         order = {Falling, Rising};
@@ -181,10 +211,12 @@ void TSafeguardCtrlForm::btnSetClick() {
         }
         // A pair half applied is no state the operator asked for: the
         // threshold already written goes back to what it was.
-        if ((v == Rising || v == Falling) && thresholdsWritten == 1) {
-            const int first = v == Rising ? Falling : Rising;
+        const int first = v == Rising ? Falling : Rising;
+        const std::string& before = first == Rising ? oldRising : oldFalling;
+        if ((v == Rising || v == Falling) && thresholdsWritten == 1 &&
+            numberOf(QString::fromStdString(before))) {
             const QString failure = StatusPanel->text();
-            vars.item(first).value = first == Rising ? oldRising : oldFalling;
+            vars.item(first).value = before;
             writeAlone(first);
             showFailure(failure);
         }

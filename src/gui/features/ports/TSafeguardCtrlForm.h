@@ -53,6 +53,10 @@ private:
     // Writes variable `v` alone with the value it holds; false after showing
     // the failure.
     bool writeAlone(int v);
+    // Reads the thresholds the device holds when the last read did not give
+    // them (a failed first read). False, with the failure shown, when that
+    // read fails too.
+    bool knowCurrentThresholds();
 
     NvSNMPRequest2Edits* binding_ = nullptr;
     TCheckedFields checked_;
