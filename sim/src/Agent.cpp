@@ -194,9 +194,10 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
                 mib.check(*reg->table, p.items);
             }
             for (auto& item : p.items)
-                for (const auto& [prefix, status] : mib.faults().failSet)
-                    if (!item.error && startsWith(item.oid, prefix))
-                        item.error = status;
+                for (const auto& f : mib.faults().failSet)
+                    if (!item.error && startsWith(item.oid, f.prefix) &&
+                        (!f.value || (item.value && item.value->num == *f.value)))
+                        item.error = f.status;
             std::size_t k = 0;
             for (auto* r = requests; r; r = r->next, ++k)
                 if (p.items[k].error)

@@ -185,8 +185,14 @@ struct Faults {
     int shortLeds = -1;      // LED octets cut to this many
     int tooBigAbove = 0;     // answer tooBig when a response would exceed this
     bool bulkGenErr = false; // answer GETBULK with genErr (an agent without it)
-    // A set touching an object under the OID is refused with the error status.
-    std::vector<std::pair<Oid, int>> failSet;
+    // A set touching an object under `prefix` is refused with `status`; with
+    // `value`, only a set of that number.
+    struct FailSet {
+        Oid prefix;
+        int status = 0;
+        std::optional<int64_t> value;
+    };
+    std::vector<FailSet> failSet;
 };
 
 class Mib {

@@ -73,8 +73,8 @@ const char* kUsage =
     "  --short-leds N            cut the LED octet strings to N octets\n"
     "  --too-big BYTES           answer tooBig when a response would exceed BYTES\n"
     "  --bulk-generr             answer every GETBULK with genErr\n"
-    "  --fail-set OID[=STATUS]   refuse a set under OID with STATUS (number or name,\n"
-    "                            default genErr; repeatable)\n";
+    "  --fail-set OID[=STATUS][@N]  refuse a set under OID with STATUS (number or name,\n"
+    "                            default genErr; repeatable); with @N only a set of value N\n";
 
 struct Options {
     std::string profile;
@@ -101,13 +101,19 @@ int toInt(const std::string& s, const char* what) {
     usage(std::string("bad number for ") + what);
 }
 
-// OID[=STATUS]: STATUS a number or one of the names below.
-std::pair<Oid, int> parseFailSet(const std::string& text) {
+// OID[=STATUS][@NUMBER]: STATUS a number or one of the names below; with
+// @NUMBER only a set of that value is refused.
+Faults::FailSet parseFailSet(std::string text) {
     static const std::map<std::string, int> names = {
         {"genErr", kGenErr},           {"wrongValue", kWrongValue},
         {"noCreation", kNoCreation},   {"inconsistentValue", kInconsistentValue},
         {"notWritable", kNotWritable}, {"commitFailed", kCommitFailed},
     };
+    std::optional<int64_t> value;
+    if (const std::size_t at = text.find('@'); at != std::string::npos) {
+        value = toInt(text.substr(at + 1), "--fail-set");
+        text.erase(at);
+    }
     const std::size_t eq = text.find('=');
     int status = kGenErr;
     if (eq != std::string::npos) {
@@ -118,7 +124,7 @@ std::pair<Oid, int> parseFailSet(const std::string& text) {
             usage("bad error status for --fail-set");
     }
     try {
-        return {parseOid(text.substr(0, eq)), status};
+        return {parseOid(text.substr(0, eq)), status, value};
     } catch (const std::exception&) {
         usage("bad OID for --fail-set");
     }
