@@ -245,3 +245,20 @@ TEST_F(PortTrunk, ARefusedWriteLeavesTheWindowUsableAndTheDeviceUnchanged) {
     EXPECT_EQ(agentValue(kTrunk + ".7.2"), "No Such Instance") << status(form);
     EXPECT_EQ(form.ListView1->topLevelItemCount(), rows - 1);
 }
+
+// The row is made with createAndGo and the state the operator chose goes in
+// a write of its own: refused, the trunk exists but is not in that state,
+// and the window says so and lists it.
+TEST_F(PortTrunk, ATrunkCreatedWhoseStateIsRefusedIsListedAndSaysSo) {
+    restartSim({"--fail-set", kTrunk + ".7=commitFailed@1"}); // enabling is refused
+    TPortTrunkForm form(context());
+    const int rows = form.ListView1->topLevelItemCount();
+    fill(form, "7", "1", "20");
+    form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("enable"));
+    tick(form.MemberSelector, {20, 21});
+    form.AddButton->click();
+    EXPECT_EQ(agentValue(kTrunk + ".3.7"), "20") << "the trunk was created";
+    EXPECT_TRUE(status(form).starts_with("Trunk 7 was created but is not enabled: "))
+        << status(form);
+    EXPECT_EQ(form.ListView1->topLevelItemCount(), rows + 1);
+}

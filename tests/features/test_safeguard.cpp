@@ -136,26 +136,40 @@ TEST_F(Safeguard, ChecksRefuseBeforeTheFirstWrite) {
     }
 }
 
-// The second threshold refused: the first goes back, so the device keeps the
-// pair it had, and the window stays usable.
+// The second threshold refused, in either order: the first goes back, so
+// the device keeps the pair it had, and the window stays usable.
 TEST_F(Safeguard, ARefusedSecondWriteLeavesThePairAsItWas) {
-    restartSim({"--fail-set", kRising + "=commitFailed"});
-    TSafeguardCtrlForm form(context());
-    const std::vector<int> words = kxtest::FeatureFixture::accessWords(*form.binding());
-    form.edtRising->setText("40");
-    form.edtFalling->setText("30"); // falling goes first
-    form.ckRising->click();
-    form.ckFalling->click();
-    form.btnSet->click();
-    EXPECT_FALSE(form.StatusPanel->text().isEmpty());
-    EXPECT_EQ(agentValue(kFalling), "50");
-    EXPECT_EQ(agentValue(kRising), "55");
-    EXPECT_EQ(accessWords(*form.binding()), words);
+    const struct {
+        const char* what;
+        std::string refused; // the threshold the device refuses
+        const char *rising, *falling;
+    } cases[] = {
+        {"falling goes first", kRising, "40", "30"},
+        {"rising goes first", kFalling, "80", "60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartSim({"--fail-set", c.refused + "=commitFailed"});
+        TSafeguardCtrlForm form(context());
+        const std::vector<int> words = kxtest::FeatureFixture::accessWords(*form.binding());
+        form.edtRising->setText(c.rising);
+        form.edtFalling->setText(c.falling);
+        form.ckRising->click();
+        form.ckFalling->click();
+        form.btnSet->click();
+        EXPECT_FALSE(form.StatusPanel->text().isEmpty());
+        EXPECT_EQ(agentValue(kFalling), "50");
+        EXPECT_EQ(agentValue(kRising), "55");
+        EXPECT_EQ(accessWords(*form.binding()), words);
 
-    // The falling threshold alone still goes through.
-    form.ckRising->click();
-    form.btnSet->click();
-    EXPECT_EQ(agentValue(kFalling), "30") << form.StatusPanel->text().toStdString();
+        // The other threshold alone still goes through.
+        (c.refused == kRising ? form.ckRising : form.ckFalling)->click();
+        form.btnSet->click();
+        if (c.refused == kRising)
+            EXPECT_EQ(agentValue(kFalling), c.falling) << form.StatusPanel->text().toStdString();
+        else
+            EXPECT_EQ(agentValue(kRising), c.rising) << form.StatusPanel->text().toStdString();
+    }
 }
 
 // The first read failed: the thresholds the device holds are read before a

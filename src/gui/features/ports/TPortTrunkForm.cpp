@@ -254,11 +254,12 @@ void TPortTrunkForm::AddButtonClick() {
     // chose goes in a write of its own, and a refusal says the trunk exists
     // in another state.
     const QString state = ComboBox1->currentText();
+    const QString index = ED_Index->text(); // the refresh below empties the fields
     if (!table_->writeStatus(TrunkState, state.toStdString(), false)) {
         const QString why = StatusPanel->text();
         table_->refresh();
-        showFailure(QStringLiteral("Trunk %1 was created but is not %2d: %3")
-                        .arg(ED_Index->text(), state, why));
+        showFailure(
+            QStringLiteral("Trunk %1 was created but is not %2d: %3").arg(index, state, why));
         return;
     }
     table_->refresh();
