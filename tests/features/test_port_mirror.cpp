@@ -39,6 +39,19 @@ TEST_F(PortMirror, ShowsTheTargetAsUnitAndPortAndTheSources) {
     EXPECT_FALSE(form.ET_TargetPort->isVisibleTo(&form));
 }
 
+// The trunk table cannot be read (its walk goes backwards): the mirror
+// settings are read and shown all the same, at opening and on Refresh.
+TEST_F(PortMirror, AFailedTrunkReadStillReadsTheMirror) {
+    restartSim({"--bad-walk", "1.3.6.1.4.1.99321.11.70.5.2.9.3.1"});
+    TPortMirrorForm form(context());
+    EXPECT_EQ(form.ET_TargetPort->text(), "20") << status(form);
+    EXPECT_EQ(ticked(form.IngressSelector), (std::set<int>{1, 2}));
+    agentSet({kMirror + ".1.0", "i", "22"});
+    form.btnRefresh->click();
+    EXPECT_EQ(form.ET_TargetPort->text(), "22") << status(form);
+    EXPECT_EQ(form.PortEdit->text(), "22");
+}
+
 // The target on unit 2 is written as unit 2's port, the sources as ticked
 // on both units.
 TEST_F(PortMirror, SetMemberWritesTheTargetOfTheChosenUnit) {

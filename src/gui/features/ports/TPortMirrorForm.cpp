@@ -105,7 +105,8 @@ void TPortMirrorForm::btnRefreshClick() {
     if (!binding_ || !trunks_)
         return;
     whenReady([this] {
-        trunks_->get();
+        // The mirror settings are read even when the trunk table cannot be.
+        guarded([this] { trunks_->get(); });
         binding_->get();
         showTarget();
     });
