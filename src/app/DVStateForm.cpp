@@ -16,7 +16,7 @@ namespace {
 
 const NvSNMPVarDesc kDoubleVlanState[] = {
     {oids::kDoubleVlanGlobalState, "Double VLAN Global State", SYNTAX_INTEGER, ACCESS_READWRITE,
-     &optDisabledEnabled},
+     &optOtherDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
 

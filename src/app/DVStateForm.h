@@ -28,7 +28,8 @@ public:
 
     NvSNMPRequest2Edits& binding() { return *binding_; }
 
-    static constexpr int kDesignedWidth = 289;
+    // Wide enough for the caption with an address and a whole outcome line.
+    static constexpr int kDesignedWidth = 400;
     static constexpr int kDesignedHeight = 118;
 
 public slots:

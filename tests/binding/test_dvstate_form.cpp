@@ -68,7 +68,7 @@ TEST_F(DVStateFormTest, ReadsAtOnceAndRefreshes) {
     EXPECT_EQ(form.windowTitle(), "Double VLAN Configuration: 127.0.0.1");
     EXPECT_EQ(form.btnGet->text(), "Refresh");
     EXPECT_EQ(form.btnSet->text(), "Set");
-    ASSERT_EQ(form.cbxState->count(), 2);
+    ASSERT_EQ(form.cbxState->count(), 3);
     EXPECT_TRUE(form.binding().busy); // asynchronous
     ASSERT_TRUE(settle(form));
     EXPECT_EQ(form.cbxState->currentText(), "disabled");
@@ -81,6 +81,16 @@ TEST_F(DVStateFormTest, ReadsAtOnceAndRefreshes) {
     form.btnGet->click();
     ASSERT_TRUE(settle(form));
     EXPECT_EQ(form.cbxState->currentText(), "enabled");
+    // The outcome line is shown whole.
+    EXPECT_LE(form.StatusBar1->fontMetrics().horizontalAdvance(form.StatusBar1->currentMessage()),
+              form.StatusBar1->width());
+
+    // A device in state other shows it.
+    sim_->tool("snmpset", {"-v2c", "-c", "grovent"}, {std::string(kStateOid) + ".0", "i", "1"},
+               &out);
+    form.btnGet->click();
+    ASSERT_TRUE(settle(form));
+    EXPECT_EQ(form.cbxState->currentText(), "other");
 
     TDVStateForm large(nullptr, "127.0.0.1", true);
     EXPECT_EQ(large.width(), static_cast<int>(TDVStateForm::kDesignedWidth * 1.25));
