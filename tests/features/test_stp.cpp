@@ -91,6 +91,12 @@ TEST_F(Stp, ControlWindowShowsTheDeviceAndDisablesHelloTimeUnderMstp) {
     TSTP_Info mstp(stpContext("mstp"));
     EXPECT_FALSE(mstp.ET_HelloTime->isEnabled());
     EXPECT_TRUE(mstp.ET_HelloTime->text().isEmpty());
+
+    // It keeps its designed size on large fonts.
+    FeatureContext large = stpContext("rstp");
+    large.largeFonts = true;
+    TSTP_Info kept(large);
+    EXPECT_EQ(kept.size(), QSize(TSTP_Info::kDesignedWidth, TSTP_Info::kDesignedHeight));
 }
 
 TEST_F(Stp, ControlWindowChecksInOrderAndSendsNothingWhenOneFails) {
@@ -99,6 +105,7 @@ TEST_F(Stp, ControlWindowChecksInOrderAndSendsNothingWhenOneFails) {
         const char* version;
         QString age, hello, delay, hops, recover;
         QString message;
+        QString txHold = "3";
     };
     const Case cases[] = {
         {"Max Hops empty", "rstp", "2000", "200", "1500", "", "60", "Don't Leave Empty Fileds !"},
@@ -106,8 +113,12 @@ TEST_F(Stp, ControlWindowChecksInOrderAndSendsNothingWhenOneFails) {
         {"Max Age over 2 x Forward Delay - 200", "rstp", "2000", "200", "1000", "20", "60",
          "Data Error !"},
         {"relation before Max Hops", "rstp", "2000", "200", "1000", "99", "60", "Data Error !"},
-        {"Max Hops over 20", "rstp", "1800", "200", "1000", "21", "60", "Priority value is wrong!"},
-        {"Max Hops 0", "mstp", "1800", "", "1000", "0", "60", "Priority value is wrong!"},
+        {"TX Hold Count empty", "rstp", "1800", "200", "1000", "20", "60",
+         "Don't Leave Empty Fileds !", ""},
+        {"Max Hops over 20", "rstp", "1800", "200", "1000", "21", "60",
+         "Please enter a number between 1 and 20!"},
+        {"Max Hops 0", "mstp", "1800", "", "1000", "0", "60",
+         "Please enter a number between 1 and 20!"},
         {"recover time 59", "rstp", "1800", "200", "1000", "20", "59",
          "LBD recover time value is wrong!"},
         {"recover time 1000001", "rstp", "1800", "200", "1000", "20", "1000001",
@@ -123,6 +134,7 @@ TEST_F(Stp, ControlWindowChecksInOrderAndSendsNothingWhenOneFails) {
         TSTP_Info form(stpContext("rstp"));
         choose(form.Combo_STPVersion, c.version);
         fill(form, c.age, c.hello, c.delay, c.hops, c.recover);
+        form.ED_TxHoldCount->setText(c.txHold);
         platform_.messages.clear();
         form.BT_Set->click();
         EXPECT_EQ(form.StatusPanel1->text(), c.message);

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 TScalarFeatureForm::TScalarFeatureForm(const FeatureContext& context, int designedWidth,
-                                       int designedHeight)
-    : TFeatureForm(context, designedWidth, designedHeight) {}
+                                       int designedHeight, bool scales)
+    : TFeatureForm(context, designedWidth, designedHeight, scales) {}
 
 QPushButton* TScalarFeatureForm::addButtonTo(std::vector<QPushButton*>& side, const char* name,
                                              const QString& text) {

@@ -22,7 +22,8 @@ public:
     QStatusBar* StatusBar1 = nullptr; // from addStatusBar
 
 protected:
-    TScalarFeatureForm(const FeatureContext& context, int designedWidth, int designedHeight);
+    TScalarFeatureForm(const FeatureContext& context, int designedWidth, int designedHeight,
+                       bool scales = true);
 
     // The buttons of the row, in the order they are made, on the right of
     // the row's stretch; `clicked`, a slot of the window, handles the button.

@@ -50,7 +50,7 @@ int numberIn(const QLineEdit* edit) {
 } // namespace
 
 TSummerTimeForm::TSummerTimeForm(const FeatureContext& context)
-    : TFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TFeatureForm(context, kDesignedWidth, kDesignedHeight, false) {
     setObjectName(QStringLiteral("SummerTimeForm"));
     setWindowTitle(QStringLiteral("Summer Time: ") + context.addressText);
     guarded([this] {

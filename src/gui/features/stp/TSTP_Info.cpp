@@ -1,6 +1,7 @@
 #include "gui/features/stp/TSTP_Info.h"
 
 #include "core/NvAccessGuard.h"
+#include "core/NvFieldFormat.h"
 #include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kMaxHopsFormat = "%i{n1x20l2a}";
 
 const NvSNMPVarDesc kStpState[] = {
     {oids::kSpanningTreeAlgorithm, "Spanning Tree Algorithm", SYNTAX_INTEGER, ACCESS_READWRITE,
@@ -53,7 +56,7 @@ bool numberOf(const QLineEdit* edit, long long& value) {
 } // namespace
 
 TSTP_Info::TSTP_Info(const FeatureContext& context)
-    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight) {
+    : TScalarFeatureForm(context, kDesignedWidth, kDesignedHeight, false) {
     setObjectName(QStringLiteral("STP_Info"));
     setWindowTitle(QStringLiteral("Spanning Tree Control : ") + context.addressText);
     Combo_STPVersion = designed<QComboBox>("Combo_STPVersion", this);
@@ -102,7 +105,7 @@ TSTP_Info::TSTP_Info(const FeatureContext& context)
         edit_->bindEdits(MaxAge, "%i{n600x4000l4a}", ET_AgingTime);
         edit_->bindEdits(HelloTime, "%i{n100x1000l4a}", ET_HelloTime);
         edit_->bindEdits(ForwardDelay, "%i{n400x3000l4a}", ET_ForwardDelay);
-        edit_->bindEdits(MaxHops, "%i{n1x20l2a}", ET_Priority);
+        edit_->bindEdits(MaxHops, kMaxHopsFormat, ET_Priority);
         edit_->bindEdits(TxHoldCount, "%i{n1x10l2a}", ED_TxHoldCount);
         edit_->bindComboBox(ForwardBpdu, Combo_BPDU);
         edit_->bindComboBox(Lbd, Combo_LBD);
@@ -148,11 +151,15 @@ void TSTP_Info::write() {
     const std::vector<nvcheck::Check<QWidget>> checks = {
         {[&] {
              return filled(ET_Priority) && filled(ET_AgingTime) && filled(ET_ForwardDelay) &&
-                    filled(ET_LBDRecover);
+                    filled(ED_TxHoldCount) && filled(ET_LBDRecover);
          },
          emptyFields},
         {ageFitsDelay, "Data Error !", ET_AgingTime},
-        {[&] { return nvcheck::isNumberIn(text(ET_Priority), 1, 20); }, "Priority value is wrong!",
+        {[&] { return !nvcheck::isNumberIn(text(ET_Priority), 65536, 4294967295LL); },
+         "Priority value is wrong!", ET_Priority},
+        // Within what the device takes: the field's own range and message.
+        {[&] { return nvcheck::isNumberIn(text(ET_Priority), 1, 20); },
+         checkExit(parseFieldFormats(kMaxHopsFormat).front(), text(ET_Priority)).message,
          ET_Priority},
         {[&] {
              return nvcheck::isNumberIn(text(ET_LBDRecover), 0, 0) ||
