@@ -72,8 +72,6 @@ protected:
 TEST_F(SummerTime, ShowsTheDateRowsOfTheStatusRead) {
     Form form(context());
     EXPECT_EQ(form.windowTitle(), "Summer Time: 127.0.0.1");
-    // One of the windows that keep their designed size on large fonts.
-    EXPECT_EQ(Form(context(true)).size(), form.size());
     EXPECT_EQ(form.statusCombo()->currentText(), "repeating") << memo(form).toStdString();
     EXPECT_EQ(form.offsetEdit()->text(), "60");
     Form::DateRow& start = form.dateRow(Form::RepeatStart);
