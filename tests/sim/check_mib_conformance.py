@@ -26,7 +26,7 @@ try:
     from pyasn1.type import constraint
     from pysnmp.hlapi import (CommunityData, ContextData, ObjectIdentity, ObjectType,
                               SnmpEngine, UdpTransportTarget, bulkCmd, setCmd)
-    from pysnmp.proto import rfc1902
+    from pysnmp.proto import rfc1902, rfc1905
     from pysnmp.smi import builder
 except ImportError as e:
     sys.exit("check_mib_conformance: %s (scripts/setup.sh installs python3-pysnmp4; "
@@ -49,6 +49,7 @@ READ_COMMUNITY = "tansel"
 WRITE_COMMUNITY = "grovent"
 # Answers of an agent refusing to write a read-only object.
 REFUSALS = {"notWritable", "readOnly"}
+END_OF_WALK = (rfc1905.EndOfMibView, rfc1905.NoSuchObject, rfc1905.NoSuchInstance)
 
 
 class LegacyBits(rfc1902.Bits):
@@ -189,7 +190,8 @@ class Session:
                 ObjectType(ObjectIdentity(root)), lexicographicMode=False, lookupMib=False):
             if error or status:
                 raise RuntimeError("walk of %s: %s" % (root, error or status.prettyPrint()))
-            out.extend((tuple(oid), value) for oid, value in binds)
+            out.extend((tuple(oid), value) for oid, value in binds
+                       if not isinstance(value, END_OF_WALK))
         return out
 
     def set_same(self, oid, value):
