@@ -84,8 +84,8 @@ def load_modules():
 class MibIndex:
     """The loaded modules' nodes by OID."""
 
-    # Nodes every module builds on: a served OID that ends in one of these is
-    # in no shipped module's subtree.
+    # Modules every module builds on: an object whose deepest known node is
+    # theirs lies in no shipped module's subtree.
     GENERIC = {"SNMPv2-SMI", "SNMPv2-TC", "SNMPv2-CONF", "ASN1", "ASN1-ENUMERATION",
                "ASN1-REFINEMENT", "SNMPv2-MIB", "RFC1213-MIB", "RFC1158-MIB"}
 
@@ -114,10 +114,6 @@ class MibIndex:
 
     def symbol(self, module, name):
         return self.mibs.mibSymbols[module][name]
-
-
-def parse_oid(text):
-    return tuple(int(x) for x in text.strip(".").split("."))
 
 
 def dotted(oid):
@@ -246,7 +242,7 @@ def clone_checked(syntax, value):
         return syntax.clone(int(value)), None
     except PyAsn1Error:
         return None, "outside %s" % " ".join(describe_constraints(syntax.subtypeSpec))
-    except Exception as e:  # a textual convention's own check (SnmpTagValue's)
+    except Exception:  # a textual convention's own check (SnmpTagValue's)
         return None, "refused by %s" % type(syntax).__name__
 
 
