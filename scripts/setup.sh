@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libx11-dev libxcb1-dev
   python3 clang libclang-rt-14-dev
+  python3-pysnmp4 python3-pysnmp4-mibs
   qtkeychain-qt6-dev qt6-svg-dev desktop-file-utils appstream
 )
 

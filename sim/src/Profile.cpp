@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -648,6 +649,13 @@ private:
                 emit(Context{0, 0, 0, k});
             return;
         }
+        // ports:LIST: only those port numbers of each unit (a table a device
+        // keeps for some of its ports).
+        std::optional<std::set<int>> only;
+        if (iteration.rfind("ports:", 0) == 0) {
+            only = parseNumberSet(iteration.substr(6));
+            iteration = "ports";
+        }
         for (const Unit& u : mib_.units_) {
             if (iteration == "units") {
                 emit(Context{u.id, 0, 0, 0});
@@ -659,6 +667,8 @@ private:
                 emit(Context{u.id, 0, 0, 0});
             } else if (iteration == "ports" || iteration == "port-media") {
                 for (int p = 1; p <= u.model->ports; ++p) {
+                    if (only && !only->count(p))
+                        continue;
                     // medium 0: the port as a whole (either medium's link counts)
                     emit(Context{u.id, p, iteration == "ports" ? 0 : 1, 0});
                     if (iteration == "port-media" && p >= u.model->comboFirst &&

@@ -164,12 +164,13 @@ const NvSNMPVarDesc kAreaInfoAreaInformation[] = {
     {"1.3.6.1.4.1.99321.11.70.5.3.10.1.5", "Area Translate State", SYNTAX_INTEGER, ACCESS_READWRITE, &optNoneDisabledEnabled},
     {nullptr, nullptr, 0, 0},
 };
-const NvSNMPVarDesc kAreaInfoAreaRange[] = {
+// The stub area table: indexed by area and TOS.
+const NvSNMPVarDesc kAreaInfoStubArea[] = {
     {"1.3.6.1.2.1.14.3.1.1", "Area ID", SYNTAX_IPADDRESS, ACCESS_READONLY},
-    {"1.3.6.1.2.1.14.3.1.2", "Range Network", SYNTAX_IPADDRESS, ACCESS_READONLY},
-    {"1.3.6.1.2.1.14.3.1.3", "Range Mask", SYNTAX_IPADDRESS, ACCESS_READWRITE},
+    {"1.3.6.1.2.1.14.3.1.2", "TOS", SYNTAX_INTEGER, ACCESS_READONLY},
+    {"1.3.6.1.2.1.14.3.1.3", "Metric", SYNTAX_INTEGER, ACCESS_READWRITE},
     {"1.3.6.1.2.1.14.3.1.4", "Status", SYNTAX_INTEGER, ACCESS_READWRITE, &optRowStatus},
-    {"1.3.6.1.2.1.14.3.1.5", "Effect", SYNTAX_INTEGER, ACCESS_READWRITE, &optAreaRangeEffect},
+    {"1.3.6.1.2.1.14.3.1.5", "Type", SYNTAX_INTEGER, ACCESS_READWRITE, &optOspfMetricType},
     {nullptr, nullptr, 0, 0},
 };
 const NvSNMPVarDesc kAreaInfoAreaAggregate[] = {
@@ -183,7 +184,7 @@ const NvSNMPVarDesc kAreaInfoAreaAggregate[] = {
 };
 const GenericListSpec kAreaInfoLists[] = {
     {.pageCaption = "Area Information", .table = kAreaInfoAreaInformation, .kind = MVT_UMV, .keyCount = 1},
-    {.pageCaption = "Area Range", .table = kAreaInfoAreaRange, .kind = MVT_UMV, .keyCount = 2},
+    {.pageCaption = "Stub Area", .table = kAreaInfoStubArea, .kind = MVT_UMV, .keyCount = 2},
     {.pageCaption = "Area Aggregate", .table = kAreaInfoAreaAggregate, .kind = MVT_UMV, .keyCount = 4},
     {},
 };

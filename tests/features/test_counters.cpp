@@ -187,9 +187,9 @@ TEST_F(Counters, ControlWindowShowsThePauseFunctionAndTheOpcodeCounter) {
     EXPECT_EQ(form.windowTitle(), "dot3 Control Table");
     ASSERT_TRUE(settle(form.portBinding()));
     ASSERT_EQ(form.ListView1->topLevelItemCount(), walkCount(kStatsIndex));
-    // The agent reports BITS { unused(0), pause(1) } with pause set: the one
-    // box shown is the pause bit's.
-    ASSERT_EQ(agentHex("1.3.6.1.2.1.10.7.9.1.1.1"), "40");
+    // The agent reports BITS { pause(0) } with pause set (the first octet's
+    // high bit): the one box shown, CheckBox1, is the pause bit's.
+    ASSERT_EQ(agentHex("1.3.6.1.2.1.10.7.9.1.1.1"), "80");
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(form.CheckBoxes[i]->isHidden(), i != Tdot3ControlForm::kPauseBit) << i;
     QCheckBox* pause = form.CheckBoxes[Tdot3ControlForm::kPauseBit];

@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kGarp = "1.3.6.1.2.1.17.6.1.3.1";
+const std::string kGarp = "1.3.6.1.2.1.17.6.1.3.1.1";
 
 class Garp : public kxtest::FeatureFixture {};
 

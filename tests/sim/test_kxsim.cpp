@@ -661,6 +661,29 @@ scalar 1.3.6.1.4.1.99321.77.2 "Counter" Counter64 ro = 18446744073709551615
     EXPECT_NE(out.find("noCreation"), std::string::npos) << out;
 }
 
+TEST(KxSim, RowsForSomePortsOfEachUnit) {
+    // A table the device keeps for some of its ports only: the listed port
+    // numbers of every present unit, none a unit does not have.
+    TempDir dir;
+    fs::path profile = dir.path() / "some-ports.kxsim";
+    const fs::path models = KxSimAgent::profilePath("standalone").parent_path() / "models.inc";
+    std::ofstream(profile) << "include " << models.string() << R"(
+unit 1 KX-7110F
+unit 2 NOT_EXIST
+unit 3 KX-7140
+table 1.3.6.1.4.1.99321.77.3.1 "Some Ports"
+  column 1 "Port" INTEGER ro
+  index 1
+  rows ports:2-3,20 ${ifindex} :
+end
+)";
+    KxSimAgent sim({profile.string(), {}, {}});
+    std::vector<std::string> rows;
+    for (const auto& [instance, value] : walk(sim, "1.3.6.1.4.1.99321.77.3.1.1"))
+        rows.push_back(instance);
+    EXPECT_EQ(rows, (std::vector<std::string>{"130", "131", "148", "2", "3"}));
+}
+
 TEST(KxSim, BadProfileIsReportedWithItsLine) {
     struct Case {
         std::string text, error;

@@ -18,8 +18,8 @@ public:
 
     static constexpr int kDesignedWidth = 460;
     static constexpr int kDesignedHeight = 460;
-    // dot3ControlFunctionsSupported is BITS { unused(0), pause(1) }.
-    static constexpr int kPauseBit = 1;
+    // dot3ControlFunctionsSupported is BITS { pause(0) }: CheckBox1.
+    static constexpr int kPauseBit = 0;
 
 protected:
     void bindPortControls(NvSNMPRequest2Edits& binding) override;

@@ -8,9 +8,9 @@ namespace {
 
 const NvSNMPVarDesc kGarpTable[] = {
     {oids::kDot1dBasePort, "Port Number", SYNTAX_INTEGER, ACCESS_READONLY},
-    {"1.3.6.1.2.1.17.6.1.3.1.1", "GARP Join Time", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.2.1.17.6.1.3.1.2", "GARP Leave Time", SYNTAX_INTEGER, ACCESS_READWRITE},
-    {"1.3.6.1.2.1.17.6.1.3.1.3", "GARP Leave All Time", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.2.1.17.6.1.3.1.1.1", "GARP Join Time", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.2.1.17.6.1.3.1.1.2", "GARP Leave Time", SYNTAX_INTEGER, ACCESS_READWRITE},
+    {"1.3.6.1.2.1.17.6.1.3.1.1.3", "GARP Leave All Time", SYNTAX_INTEGER, ACCESS_READWRITE},
     {nullptr, nullptr, 0, 0},
 };
 
