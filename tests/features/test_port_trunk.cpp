@@ -72,6 +72,10 @@ TEST_F(PortTrunk, ListsTheTrunksAndSplitsTheMasterPort) {
     select(form, "1");
     EXPECT_EQ(form.ComboBox1->currentText(), "enable");
     EXPECT_EQ(ticked(form.ActiveSelector), (std::set<int>{9, 10}));
+    // Trunk 2's row has no active ports (a hole): none shows, not trunk 1's.
+    select(form, "2");
+    EXPECT_TRUE(ticked(form.ActiveSelector).empty());
+    EXPECT_EQ(ticked(form.MemberSelector), (std::set<int>{13, 14, 15}));
 
     // Clicking beside the rows clears the fields.
     form.ListView1->clearSelection();

@@ -321,7 +321,9 @@ void NvSNMPRequest2Edits::valuesToControls(int variable) {
 void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
     const NvSNMPVar& var = request.varList.item(b.variable);
     std::string text = var.optionList ? var.optionList->textToValue(var.value) : var.value;
-    std::string raw = nvraw::toRaw(text, var.syntax);
+    // A value not obtained (a hole in a table row) has no bytes: bits show
+    // clear, never bits made from the placeholder's letters.
+    std::string raw = isPlaceholderText(var.value) ? std::string() : nvraw::toRaw(text, var.syntax);
     if (b.byteOffset != 0 || b.syntax != var.syntax) {
         raw = nvraw::partOf(raw, b.byteOffset, b.syntax);
         text = nvraw::toText(raw, b.syntax);
