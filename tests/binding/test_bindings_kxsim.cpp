@@ -3,6 +3,7 @@
 // into a list view that then edits the selected row, and failures reported.
 #include "EventWait.h"
 #include "KxSimAgent.h"
+#include "RaisedCode.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
 #include "core/NvOptionList.h"
@@ -558,14 +559,13 @@ TEST_F(BindingOnKxSim, AStoppedWalkLeavesTheRequestUsableAndAStoppedWriteClaimsN
     binding.bindEdits(1, "%s{l16}", name);
     binding.setStatusTarget(memo);
 
-    // A write on a request whose walk was stopped and never let go again
-    // sends nothing: it must not say "Ok".
+    // A read or write on a request whose walk was stopped and never let go
+    // again does nothing and says so: it must not say "Ok".
     binding.asynchronous = false;
     binding.request.alive = false;
-    binding.get();
-    EXPECT_EQ(view->topLevelItemCount(), 0);
     memo->clear();
-    binding.set(false, true);
+    EXPECT_EQ(kxtest::codeOf([&] { binding.get(); }), kRequestStopped);
+    EXPECT_EQ(kxtest::codeOf([&] { binding.set(false, true); }), kRequestStopped);
     EXPECT_EQ(memo->toPlainText(), "");
 
     // Stop ends the walk and lets go: the next read and write work.
