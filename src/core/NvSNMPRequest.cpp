@@ -160,6 +160,9 @@ using nvtext::leadingNumber;
 const char* const kNullText = "(NULL)";
 const char* const kNotDoneText = "(NOTDONE)";
 
+// Completions of requests running now (one at most: deliveries never nest).
+int gCompleting = 0;
+
 std::vector<std::uint64_t> subIds(const std::string& dotted) {
     std::vector<std::uint64_t> out;
     const char* p = dotted.c_str();
@@ -319,7 +322,9 @@ NvSNMPRequest::NvSNMPRequest()
 
 NvSNMPRequest::~NvSNMPRequest() {
     alive = false;
-    if (pending > 0)
+    // Inside another request's completion no other answer is delivered
+    // (deliveries never nest): waiting could only run out the clock.
+    if (pending > 0 && gCompleting == 0)
         eventProcessor.waitUntil([this] { return pending <= 0; }, kDestroyWaitMs);
     // Answers that come later find no one to deliver to.
     for (const auto& entry : outstanding_)
@@ -490,6 +495,12 @@ void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {
         return;
     Ticket ticket = it->second;
     self->outstanding_.erase(it);
+    struct Completing {
+        Completing() { ++gCompleting; }
+        ~Completing() { --gCompleting; }
+        Completing(const Completing&) = delete;
+        Completing& operator=(const Completing&) = delete;
+    } completing;
     self->complete(ticket, result);
 }
 

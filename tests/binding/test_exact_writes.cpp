@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -379,4 +380,47 @@ TEST_F(ExactWrites, AStoppedRequestDoesNotReportARead) {
     EXPECT_FALSE(binding.busy);
     EXPECT_EQ(view->topLevelItemCount(), 2);
     EXPECT_TRUE(bar->currentMessage().isEmpty());
+}
+
+namespace {
+
+struct Destroyer {
+    std::unique_ptr<NvSNMPRequest>* victim;
+    qint64 destroyMs = -1;
+    int code = -1;
+};
+
+void destroyInCompletion(void* context, NvSNMPError* result, NvSNMPVarList*) {
+    auto* d = static_cast<Destroyer*>(context);
+    QElapsedTimer clock;
+    clock.start();
+    d->victim->reset();
+    d->destroyMs = clock.elapsed();
+    d->code = result->code;
+}
+
+void ignoreAnswer(void*, NvSNMPError*, NvSNMPVarList*) {}
+
+} // namespace
+
+// A request destroyed inside another request's completion, with an answer of
+// its own outstanding, ends at once: that answer cannot be delivered while a
+// completion runs, so waiting for it would only freeze the program.
+TEST_F(ExactWrites, DestroyingARequestInsideACompletionEndsAtOnce) {
+    auto silent = std::make_unique<NvSNMPRequest>();
+    silent->varList.assign(NvSNMPVarList(kHosts, MVT_FMV, 1));
+    silent->port = 9; // nobody answers there
+    silent->timeout = 300;
+    silent->retries = 0;
+    silent->getStepAsync(&ignoreAnswer, nullptr, true);
+    ASSERT_EQ(silent->pending, 1);
+
+    NvSNMPRequest first;
+    first.varList.assign(NvSNMPVarList(kHosts, MVT_FMV, 1));
+    Destroyer destroyer{&silent};
+    first.getStepAsync(&destroyInCompletion, &destroyer, true);
+    ASSERT_TRUE(eventProcessor.waitUntil([&] { return destroyer.destroyMs >= 0; }, 10000));
+    EXPECT_EQ(destroyer.code, 0);
+    EXPECT_EQ(silent, nullptr);
+    EXPECT_LT(destroyer.destroyMs, 1000);
 }
