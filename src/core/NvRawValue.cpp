@@ -1,5 +1,6 @@
 #include "core/NvRawValue.h"
 
+#include "core/NvChecks.h"
 #include "core/NvErrors.h"
 #include "core/NvFieldFormat.h"
 #include "core/NvSNMPRequest.h"
@@ -225,10 +226,10 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
         // send another one.
         if (text.empty())
             break;
-        if (!nvtext::isIpv4Text(std::string(text)))
+        const auto quad = nvcheck::parseQuad(text);
+        if (!quad)
             raiseCode(kBadPartValue);
-        for (std::string_view piece : splitAt(text, '.'))
-            raw += static_cast<char>(leadingNumber(piece));
+        raw.assign(quad->begin(), quad->end());
         break;
     }
     case SYNTAX_TIMETICKS:
