@@ -152,6 +152,9 @@ const char* const kLayer[] = {
     // After the table of the message files of old, which then lack it.
     "(NvSNMP++) The agent's answers were out of order: the table may be incomplete!",
     "(NvSNMP++) The agent's answer does not match the request!",
+    "(NvSNMP++) Nothing to write: no value was read or entered!",
+    "(NvSNMP++) A key of the row has no valid value!",
+    "(NvSNMP++) The request was stopped!",
 };
 
 const char* const kStatus[] = {
@@ -204,7 +207,7 @@ const std::array<MessageTableInfo, kMessageTableCount>& messageTables() {
         {MessageTable::SnmpV3, "errmsg/snmpv3.err", 17},
         {MessageTable::Usm, "errmsg/snmpusm.err", 14},
         {MessageTable::Library, "errmsg/snmpclass.err", 23},
-        {MessageTable::Layer, "errmsg/nvsnmp.err", 31},
+        {MessageTable::Layer, "errmsg/nvsnmp.err", 34},
         {MessageTable::Status, "errmsg/snmp.msg", 2},
     }};
     return tables;
@@ -271,7 +274,7 @@ std::string messageForCode(int code) {
         return messageText(MessageTable::Usm, -code - 301);
     if (code >= -423 && code <= -401)
         return messageText(MessageTable::Library, -code - 401);
-    if (code >= -530 && code <= -501)
+    if (code >= -533 && code <= -501)
         return messageText(MessageTable::Layer, -code - 500);
     return messageText(MessageTable::Layer, -kUnknownCode - 500);
 }

@@ -57,7 +57,7 @@ void loadMessageFiles(const std::string& folder);
 void resetMessageTables();
 
 // Text of a layer code: -1..-18, -101..-118, -201..-217, -301..-314,
-// -401..-423, 0 and -501..-530. Unknown codes give the text of -528.
+// -401..-423, 0 and -501..-533. Unknown codes give the text of -528.
 std::string messageForCode(int code);
 
 // The exception for a code with its current text.
@@ -102,6 +102,14 @@ constexpr int kWalkOutOfOrder = -529;
 // An answer whose bindings are not the ones asked for (another count, or a
 // GET's at other OIDs): nothing of it is read.
 constexpr int kAnswerMismatch = -530;
+// A write whose values were all left out (never read, nothing chosen): no
+// request goes out.
+constexpr int kNothingToWrite = -531;
+// A row's key that has no value or none of its syntax: the row cannot be
+// addressed.
+constexpr int kBadKeyValue = -532;
+// An operation asked of a request that was stopped (its window closing).
+constexpr int kRequestStopped = -533;
 
 // Library result codes used by the SNMP layer, before mapResult.
 namespace snmpResult {

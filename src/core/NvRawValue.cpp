@@ -1,6 +1,8 @@
 #include "core/NvRawValue.h"
 
+#include "core/NvChecks.h"
 #include "core/NvErrors.h"
+#include "core/NvFieldFormat.h"
 #include "core/NvSNMPRequest.h"
 #include "core/NvSNMPVarList.h"
 #include "core/NvUtils.h"
@@ -26,6 +28,17 @@ bool isHexSyntax(std::uint32_t syntax) {
 
 long long leadingNumber(std::string_view text) {
     return nvtext::leadingNumber(std::string(text));
+}
+
+long long numberIn(std::string_view text, long long low, long long high) {
+    return nvtext::numberIn(std::string(text), low, high);
+}
+
+std::string trimmed(std::string_view text) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos)
+        return {};
+    return std::string(text.substr(from, text.find_last_not_of(" \t") - from + 1));
 }
 
 std::vector<std::string_view> splitAt(std::string_view text, char delimiter) {
@@ -181,7 +194,7 @@ int partWidth(std::uint32_t syntax) {
 
 std::string toRaw(std::string_view text, std::uint32_t syntax) {
     partWidth(syntax); // rejects an unknown syntax before anything else
-    if (text == kNull)
+    if (isPlaceholderText(text))
         return {};
     std::string raw;
     switch (syntax) {
@@ -189,12 +202,12 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
         putLittle(raw, text == "true" ? 1 : 0, 4);
         break;
     case SYNTAX_INTEGER:
-        putLittle(raw, static_cast<std::int32_t>(leadingNumber(text)), 4);
+        putLittle(raw, numberIn(text, INT32_MIN, INT32_MAX), 4);
         break;
     case SYNTAX_COUNTER:
     case SYNTAX_GUAGE:
     case SYNTAX_UINTEGER:
-        putLittle(raw, static_cast<std::uint32_t>(leadingNumber(text)), 4);
+        putLittle(raw, numberIn(text, 0, UINT32_MAX), 4);
         break;
     case SYNTAX_BITSTR:
     case SYNTAX_OCTETSTR:
@@ -205,18 +218,25 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
     case SYNTAX_OBJECTID:
         for (std::string_view piece : splitAt(text, '.'))
             if (!piece.empty())
-                putLittle(raw, static_cast<std::uint32_t>(leadingNumber(piece)), 4);
+                putLittle(raw, numberIn(piece, 0, UINT32_MAX), 4);
         break;
     case SYNTAX_IPADDRESS:
-    case SYNTAX_NSAPADDR:
-        for (std::string_view piece : splitAt(text, '.'))
-            raw += static_cast<char>(leadingNumber(piece) & 0xFF);
+    case SYNTAX_NSAPADDR: {
+        // Only a whole address: keeping low bytes or the first parts would
+        // send another one.
+        if (text.empty())
+            break;
+        const auto quad = nvcheck::parseQuad(text);
+        if (!quad)
+            raiseCode(kBadPartValue);
+        raw.assign(quad->begin(), quad->end());
         break;
+    }
     case SYNTAX_TIMETICKS:
         putLittle(raw, timeTicksOf(text), 4);
         break;
     case SYNTAX_COUNTER64:
-        putLittle(raw, std::strtoull(std::string(text).c_str(), nullptr, 10), 8);
+        putLittle(raw, nvtext::unsigned64Of(std::string(text)), 8);
         break;
     // A number or date without text is the empty string, as it was read; not
     // made-up bytes.
@@ -240,15 +260,19 @@ std::string toRaw(std::string_view text, std::uint32_t syntax) {
         raw += static_cast<char>(text == "true" ? 1 : 0);
         break;
     case SYNTAX_INT8:
+        raw += static_cast<char>(numberIn(text, INT8_MIN, INT8_MAX));
+        break;
     case SYNTAX_UINT8:
-        raw += static_cast<char>(leadingNumber(text) & 0xFF);
+        raw += static_cast<char>(numberIn(text, 0, UINT8_MAX));
         break;
     case SYNTAX_BOOL16:
         putBig(raw, text == "true" ? 1 : 0, 2);
         break;
     case SYNTAX_INT16:
+        putBig(raw, numberIn(text, INT16_MIN, INT16_MAX), 2);
+        break;
     case SYNTAX_UINT16:
-        putBig(raw, leadingNumber(text) & 0xFFFF, 2);
+        putBig(raw, numberIn(text, 0, UINT16_MAX), 2);
         break;
     default: // SYNTAX_NULL
         break;
@@ -496,9 +520,23 @@ std::string joinEdits(const std::vector<std::string>& texts, std::uint32_t synta
     case SYNTAX_OBJECTID:
         return dotted(texts.size());
     case SYNTAX_IPADDRESS:
-    case SYNTAX_NSAPADDR:
+    case SYNTAX_NSAPADDR: {
         need(4);
-        return dotted(4);
+        // Parts go as typed (a number without its leading zeros), so that a
+        // part that is no byte is refused rather than cut to one.
+        std::string text;
+        bool typed = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string part = trimmed(texts[i]);
+            typed = typed || !part.empty();
+            if (i > 0)
+                text += '.';
+            text += !part.empty() && part.find_first_not_of("0123456789") == std::string::npos
+                        ? decimal(leadingNumber(part))
+                        : part;
+        }
+        return typed ? text : std::string();
+    }
     case SYNTAX_TIMETICKS: {
         need(5);
         // Read as one time-ticks text, so that a part or a sum beyond the

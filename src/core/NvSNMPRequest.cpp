@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +81,32 @@ long long leadingNumber(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
+long long numberIn(const std::string& text, long long low, long long high) {
+    // strtoll saturates, so a number too long for it lands outside as well.
+    const long long n = leadingNumber(text);
+    if (n < low || n > high)
+        raiseCode(kBadPartValue);
+    return n;
+}
+
+std::uint64_t unsigned64Of(const std::string& text) {
+    const char* p = text.c_str();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (*p == '-' && std::strtoull(p + 1, nullptr, 10) != 0)
+        raiseCode(kBadPartValue);
+    errno = 0;
+    const unsigned long long n = std::strtoull(p, nullptr, 10);
+    if (errno == ERANGE)
+        raiseCode(kBadPartValue);
+    return n;
+}
+
+bool isIpv4Text(const std::string& text) {
+    in_addr a;
+    return ::inet_pton(AF_INET, text.c_str(), &a) == 1;
+}
+
 std::uint32_t timeTicksOf(const std::string& text) {
     // Every part and the sum must fit the 32-bit tick count: a negative or
     // larger number is no time-ticks value (-518), never a wrapped one.
@@ -132,6 +159,9 @@ using nvtext::leadingNumber;
 
 const char* const kNullText = "(NULL)";
 const char* const kNotDoneText = "(NOTDONE)";
+
+// Completions of requests running now (one at most: deliveries never nest).
+int gCompleting = 0;
 
 std::vector<std::uint64_t> subIds(const std::string& dotted) {
     std::vector<std::uint64_t> out;
@@ -292,7 +322,9 @@ NvSNMPRequest::NvSNMPRequest()
 
 NvSNMPRequest::~NvSNMPRequest() {
     alive = false;
-    if (pending > 0)
+    // Inside another request's completion no other answer is delivered
+    // (deliveries never nest): waiting could only run out the clock.
+    if (pending > 0 && gCompleting == 0)
         eventProcessor.waitUntil([this] { return pending <= 0; }, kDestroyWaitMs);
     // Answers that come later find no one to deliver to.
     for (const auto& entry : outstanding_)
@@ -337,6 +369,7 @@ std::vector<Vb> NvSNMPRequest::buildPdu(PduForm form) {
     if (form == PduForm::NextRead && !isTableKind(varList.kind))
         raiseCode(kGetNextOnSingle);
     std::vector<Vb> vbs;
+    std::string row; // the instance of a table row written
     for (int i = 0; i < varList.count(); ++i) {
         NvSNMPVar& v = varList.item(i);
         Vb vb;
@@ -355,13 +388,15 @@ std::vector<Vb> NvSNMPRequest::buildPdu(PduForm form) {
         case PduForm::Write:
             if ((isTableKind(varList.kind) && i < varList.keyCount) || !varList.isSetMarked(i))
                 continue;
-            // A value the walk did not obtain (a hole in the row) is not
-            // written: the device never gave it.
-            if (v.value == kNotDoneText)
+            // A value the walk did not obtain (a hole in the row) or one never
+            // read is not written: the device never gave it.
+            if (v.value == kNotDoneText || (v.value == kNullText && v.syntax != SYNTAX_NULL))
                 continue;
+            if (isTableKind(varList.kind) && row.empty())
+                row = writeInstance();
             vb.oid = varList.kind == SVT_SV   ? baseOf(i) + ".0"
                      : varList.kind == MVT_SV ? baseOf(i)
-                                              : baseOf(i) + "." + rowInstance();
+                                              : baseOf(i) + "." + row;
             vb.type = static_cast<int>(v.syntax);
             loadValue(i, vb);
             break;
@@ -460,6 +495,12 @@ void NvSNMPRequest::onCompletion(void* owner, nvsnmp::Result& result) {
         return;
     Ticket ticket = it->second;
     self->outstanding_.erase(it);
+    struct Completing {
+        Completing() { ++gCompleting; }
+        ~Completing() { --gCompleting; }
+        Completing(const Completing&) = delete;
+        Completing& operator=(const Completing&) = delete;
+    } completing;
     self->complete(ticket, result);
 }
 
@@ -797,6 +838,8 @@ bool NvSNMPRequest::setValues(bool readBack, const std::string& indexMap,
         for (int i = 0; i < varList.count(); ++i)
             computeValue(i, false);
         std::vector<Vb> vbs = buildPdu(PduForm::Write);
+        if (vbs.empty())
+            raiseCode(kNothingToWrite);
         result = sendAndWait(nvsnmp::Command::Set, true, std::move(vbs));
     } catch (...) {
         varList.assign(saved);
@@ -827,6 +870,8 @@ void NvSNMPRequest::setValuesAsync(NvSNMPCallback callback, void* context, bool 
         for (int i = 0; i < varList.count(); ++i)
             computeValue(i, false);
         vbs = buildPdu(PduForm::Write);
+        if (vbs.empty())
+            raiseCode(kNothingToWrite);
     } catch (...) {
         varList.assign(saved);
         throw;
@@ -928,7 +973,7 @@ void NvSNMPRequest::loadValue(int i, Vb& vb) {
         break;
     case SYNTAX_INTEGER:
         vb.type = tag::Integer;
-        vb.number = static_cast<std::int32_t>(leadingNumber(text));
+        vb.number = nvtext::numberIn(text, INT32_MIN, INT32_MAX);
         break;
     case SYNTAX_BITSTR:
     case SYNTAX_OCTETSTR:
@@ -959,7 +1004,7 @@ void NvSNMPRequest::loadValue(int i, Vb& vb) {
     case SYNTAX_GUAGE:
     case SYNTAX_UINTEGER:
         vb.type = tag::Gauge32;
-        vb.number = static_cast<std::uint32_t>(leadingNumber(text));
+        vb.number = nvtext::numberIn(text, 0, UINT32_MAX);
         break;
     case SYNTAX_TIMETICKS:
         vb.type = tag::TimeTicks;
@@ -967,7 +1012,7 @@ void NvSNMPRequest::loadValue(int i, Vb& vb) {
         break;
     case SYNTAX_COUNTER64:
         vb.type = tag::Counter64;
-        vb.counter64 = std::strtoull(text.c_str(), nullptr, 10);
+        vb.counter64 = nvtext::unsigned64Of(text);
         break;
     case SYNTAX_DOUBLE:
         vb.type = tag::OctetString;
@@ -1134,6 +1179,75 @@ std::string NvSNMPRequest::encodeIndex(int i) {
     default:
         raiseCode(kBadSyntax);
     }
+}
+
+namespace {
+
+bool hasNumber(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+} // namespace
+
+// The keys of a row written must name it: a key never read or left empty, or
+// a text that is no value of its syntax, would encode another row's instance
+// (or none at all).
+std::string NvSNMPRequest::writeInstance() {
+    for (int i = 0; i < varList.keyCount && i < varList.count(); ++i) {
+        const NvSNMPVar& v = varList.item(i);
+        const std::string text = v.optionList ? v.optionList->textToValue(v.value) : v.value;
+        const bool impliedLast = i == varList.keyCount - 1 && varList.isImplied(i);
+        bool valid = v.syntax == SYNTAX_NULL || (text != kNullText && text != kNotDoneText);
+        try {
+            switch (valid ? v.syntax : SYNTAX_NULL) {
+            // The number checks raise for a number outside the syntax.
+            case SYNTAX_INTEGER:
+                valid = hasNumber(text);
+                nvtext::numberIn(text, 0, INT32_MAX);
+                break;
+            case SYNTAX_COUNTER:
+            case SYNTAX_GUAGE:
+            case SYNTAX_UINTEGER:
+                valid = hasNumber(text);
+                nvtext::numberIn(text, 0, UINT32_MAX);
+                break;
+            case SYNTAX_COUNTER64:
+                valid = hasNumber(text);
+                nvtext::unsigned64Of(text);
+                break;
+            case SYNTAX_TIMETICKS:
+                valid = !text.empty();
+                nvtext::timeTicksOf(text);
+                break;
+            case SYNTAX_IPADDRESS:
+            case SYNTAX_NSAPADDR:
+                valid = nvtext::isIpv4Text(text);
+                break;
+            case SYNTAX_MACADDRESS:
+                valid = bytesOfHex(text).size() >= 6;
+                break;
+            case SYNTAX_IPV6ADDRESS:
+                valid = impliedLast || bytesOfHex(text).size() >= 16;
+                break;
+            case SYNTAX_BOOLEAN:
+            case SYNTAX_DOUBLE:
+            case SYNTAX_DATETIME:
+            case SYNTAX_BCDATETIME:
+                valid = !text.empty();
+                break;
+            default: // strings and object identifiers may be empty
+                break;
+            }
+        } catch (const NvException&) {
+            valid = false;
+        }
+        if (!valid)
+            raiseCode(kBadKeyValue);
+    }
+    return rowInstance();
 }
 
 std::string NvSNMPRequest::rowInstance() {

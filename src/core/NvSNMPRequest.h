@@ -58,6 +58,8 @@ public:
     // The bindings of a PDU, in list order (raises -510, -511, -515).
     std::vector<nvsnmp::Vb> buildPdu(PduForm form);
     std::string rowInstance();
+    // rowInstance for a write; raises -532 for a key that names no row.
+    std::string writeInstance();
     void decodeRowInstance(const std::string& row);
 
     std::int32_t timeout;
@@ -150,4 +152,10 @@ std::string bytesOfHex(const std::string& text); // blanks ignored, odd length: 
 std::string timeTicksText(std::uint32_t hundredths); // "1 day 2:03:04.05"
 std::uint32_t timeTicksOf(const std::string& text);
 long long leadingNumber(const std::string& text); // blanks, sign, digits; 0 without a number
+// leadingNumber, refused (-518) outside [low, high] rather than wrapped.
+long long numberIn(const std::string& text, long long low, long long high);
+// An unsigned 64-bit number; a negative or larger one raises -518.
+std::uint64_t unsigned64Of(const std::string& text);
+// Four dotted decimal parts of 0 to 255, nothing else.
+bool isIpv4Text(const std::string& text);
 } // namespace nvtext

@@ -3,6 +3,7 @@
 // into a list view that then edits the selected row, and failures reported.
 #include "EventWait.h"
 #include "KxSimAgent.h"
+#include "RaisedCode.h"
 #include "RecordingPlatform.h"
 #include "core/NvErrors.h"
 #include "core/NvOptionList.h"
@@ -553,7 +554,7 @@ TEST_F(BindingOnKxSim, AValueNeverReadIsNotWrittenBack) {
 // not obtained, and a Set of such a row writes what the operator changed to
 // that row and leaves the hole alone.
 TEST_F(BindingOnKxSim, ATableWithHolesKeepsEveryValueOnItsRowAndWritesNoHole) {
-#define HOLEY "1.3.6.1.4.1.99321.99.2.4.1."
+#define HOLEY "1.3.6.1.4.1.99321.99.2.5.1."
     const NvSNMPVarDesc table[] = {
         {HOLEY "1", "Holey Index", SYNTAX_INTEGER, ACCESS_READONLY},
         {HOLEY "2", "Holey Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
@@ -613,14 +614,13 @@ TEST_F(BindingOnKxSim, AStoppedWalkLeavesTheRequestUsableAndAStoppedWriteClaimsN
     binding.bindEdits(1, "%s{l16}", name);
     binding.setStatusTarget(memo);
 
-    // A write on a request whose walk was stopped and never let go again
-    // sends nothing: it must not say "Ok".
+    // A read or write on a request whose walk was stopped and never let go
+    // again does nothing and says so: it must not say "Ok".
     binding.asynchronous = false;
     binding.request.alive = false;
-    binding.get();
-    EXPECT_EQ(view->topLevelItemCount(), 0);
     memo->clear();
-    binding.set(false, true);
+    EXPECT_EQ(kxtest::codeOf([&] { binding.get(); }), kRequestStopped);
+    EXPECT_EQ(kxtest::codeOf([&] { binding.set(false, true); }), kRequestStopped);
     EXPECT_EQ(memo->toPlainText(), "");
 
     // Stop ends the walk and lets go: the next read and write work.

@@ -2,6 +2,7 @@
 // on the agent, read back with snmpget.
 #include "AgentProcess.h"
 #include "EventWait.h"
+#include "RaisedCode.h"
 #include "RecordingPlatform.h"
 #include "SnmpdAgent.h"
 #include "core/NvErrors.h"
@@ -98,7 +99,8 @@ TEST_F(BindingOnSnmpd, AnInvalidVariableIsNeverSent) {
         const std::int32_t saved = access;
         access |= ACCESS_INVALID;
         contact->setCurrentIndex(-1);
-        binding.set(true, true);
+        // Nothing is left to send: no SET goes out, and none claims success.
+        EXPECT_EQ(kxtest::codeOf([&] { binding.set(true, true); }), kNothingToWrite);
         ASSERT_TRUE(settle(binding));
         // The set put its copy of the list back: the variable is another object.
         binding.request.varList.item(AuthTraps).access = saved;

@@ -151,3 +151,34 @@ TEST_F(DVStateFormTest, OpenedByItsHiddenMenuCommand) {
     EXPECT_EQ(seen, "Double VLAN Configuration: 127.0.0.1");
     EXPECT_EQ(main.lastWindowTitle(), seen);
 }
+
+// A device without the state object: nothing was read, so a Set has nothing
+// to write. No SET goes out, the status says so and no progress window opens.
+TEST_F(DVStateFormTest, NothingReadNothingWritten) {
+    kxtest::KxSimOptions options;
+    options.profile = KX_SOURCE_DIR "/tests/binding/binding.kxsim";
+    sim_ = std::make_unique<kxtest::KxSimAgent>(options);
+    pointAtSim();
+    TDVStateForm form(nullptr, "127.0.0.1", false);
+    ASSERT_TRUE(settle(form));
+    ASSERT_EQ(form.cbxState->currentIndex(), -1);
+
+    auto setRequests = [&] {
+        std::string out;
+        sim_->tool("snmpget", {"-v2c", "-c", "tansel", "-Oqv"}, {"1.3.6.1.2.1.11.17.0"}, &out);
+        return std::stol(out.substr(out.find_last_of('\n', out.size() - 2) + 1));
+    };
+    const long sets = setRequests();
+    bool progressShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* progress = qobject_cast<TProgressForm2*>(QApplication::activeModalWidget())) {
+            progressShown = true;
+            progress->reject();
+        }
+    });
+    platform_.confirmAnswers = {true};
+    form.btnSet->click();
+    EXPECT_FALSE(progressShown);
+    EXPECT_EQ(form.statusPanel->text().toStdString(), messageForCode(kNothingToWrite));
+    EXPECT_EQ(setRequests(), sets);
+}

@@ -86,7 +86,10 @@ TEST(MessageForCode, EveryRangeAndItsEnds) {
         {-528, "(NvSNMP++) Unknown error code!"},
         {-529, "(NvSNMP++) The agent's answers were out of order: the table may be incomplete!"},
         {-530, "(NvSNMP++) The agent's answer does not match the request!"},
-        {-531, "(NvSNMP++) Unknown error code!"},
+        {-531, "(NvSNMP++) Nothing to write: no value was read or entered!"},
+        {-532, "(NvSNMP++) A key of the row has no valid value!"},
+        {-533, "(NvSNMP++) The request was stopped!"},
+        {-534, "(NvSNMP++) Unknown error code!"},
         {1, "(NvSNMP++) Unknown error code!"},
     };
     for (const auto& c : cases)

@@ -1,5 +1,6 @@
 #include "gui/binding/NvEditConstraint.h"
 
+#include "core/NvErrors.h"
 #include "gui/platform/Platform.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,13 @@ std::string textOf(const QLineEdit* edit) {
 void putBack(QLineEdit* edit, const std::string& text, std::size_t position) {
     edit->setText(QString::fromStdString(text));
     edit->setCursorPosition(static_cast<int>(position));
+}
+
+// The most characters the operator may type into an edit of the format.
+int typingLimit(const NvFieldFormat& format) {
+    // For a number list "l" counts numbers, not characters.
+    const bool capsCharacters = format.maxLength > 0 && format.conversion != 'n';
+    return capsCharacters ? format.maxLength : kUnlimitedLength;
 }
 
 } // namespace
@@ -54,9 +62,7 @@ void NvEditConstraint::attachParsed(const NvFieldFormat& format, QLineEdit* edit
     field->record.format = format;
     if (format.width > 0)
         edit->setFixedWidth(format.width);
-    // For a number list "l" counts numbers, not characters.
-    const bool capsCharacters = format.maxLength > 0 && format.conversion != 'n';
-    edit->setMaxLength(capsCharacters ? format.maxLength : kUnlimitedLength);
+    edit->setMaxLength(typingLimit(format));
     field->previousOnChange = controlHandler(edit, NvControlEvent::Change);
     field->previousOnExit = controlHandler(edit, NvControlEvent::Exit);
     setControlHandler(edit, NvControlEvent::Change, [this](QWidget* w) { onChange(w); });
@@ -81,6 +87,26 @@ const NvFieldRecord* NvEditConstraint::record(const QLineEdit* edit) const {
         if (f->edit == edit)
             return &f->record;
     return nullptr;
+}
+
+void NvEditConstraint::showText(QLineEdit* edit, const QString& text) {
+    const NvFieldRecord* r = record(edit);
+    const int limit = r ? typingLimit(r->format) : edit->maxLength();
+    // setText cuts what is longer than the edit's limit.
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(text.size()));
+    edit->setText(text);
+    if (text.size() <= limit)
+        edit->setMaxLength(limit);
+}
+
+void NvEditConstraint::checkEdited(const QLineEdit* edit) const {
+    const NvFieldRecord* r = record(edit);
+    if (!r || !edit->isModified())
+        return;
+    const NvExitVerdict verdict = checkExit(r->format, textOf(edit));
+    if (verdict.action == NvExitAction::Fail)
+        throw NvException(verdict.message, verdict.code);
 }
 
 NvEditConstraint::Field* NvEditConstraint::find(const QWidget* edit) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 class NvEditConstraint {
@@ -40,6 +41,15 @@ public:
 
     // The record of an attached edit; nullptr for any other.
     const NvFieldRecord* record(const QLineEdit* edit) const;
+
+    // A text the program shows in an edit goes in whole, also past the
+    // format's length: the limit is for typing, and a longer value read from
+    // the device stays as it is until the operator edits it.
+    void showText(QLineEdit* edit, const QString& text);
+    // The exit check of a text the operator edited, before it is written:
+    // raises the format's message and code when it fails. A text the program
+    // put in is not checked.
+    void checkEdited(const QLineEdit* edit) const;
 
 private:
     struct Field {

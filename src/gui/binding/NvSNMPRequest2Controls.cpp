@@ -97,6 +97,11 @@ void NvSNMPRequest2Controls::showOk() {
 
 void NvSNMPRequest2Controls::get() {
     lastOperation = 0;
+    // A stopped request reads nothing: the view keeps its rows and no "Ok"
+    // claims a read.
+    if (!asynchronous && !request.alive)
+        raiseCode(kRequestStopped);
+    unsentVariables.clear(); // values read anew are sent again
     beforeGet();
     try {
         condition_.clear();
@@ -215,11 +220,13 @@ void NvSNMPRequest2Controls::set(bool refresh, bool collect, const std::string& 
     lastOperation = 1;
     refreshAfterSet = refresh;
     beforeSet();
-    unsentVariables.clear();
+    // Without collect, the verdicts of the window's own collectValues hold;
+    // either way this write uses them up.
     if (collect)
         collectValues();
     // Values given for an index map stay where the caller put them.
     const std::string map = values ? indexMap : setIndexMap(indexMap);
+    unsentVariables.clear();
     busy = true;
     if (asynchronous) {
         if (!request.alive) {
@@ -235,11 +242,9 @@ void NvSNMPRequest2Controls::set(bool refresh, bool collect, const std::string& 
         return;
     }
     try {
-        // A stopped request sends nothing: no outcome to report then.
-        if (!request.alive) {
-            busy = false;
-            return;
-        }
+        // A stopped request sends nothing, and says so.
+        if (!request.alive)
+            raiseCode(kRequestStopped);
         request.setValues(false, map, values);
         afterSet();
     } catch (...) {

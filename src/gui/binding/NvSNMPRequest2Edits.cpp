@@ -64,15 +64,6 @@ std::string controlText(const QWidget* control) {
     raiseCode(kBadControlType);
 }
 
-void setControlText(QWidget* control, const std::string& text) {
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(QString::fromStdString(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(QString::fromStdString(text));
-    else
-        raiseCode(kBadControlType);
-}
-
 bool requiresParts(std::uint32_t syntax) {
     return syntax == SYNTAX_IPADDRESS || syntax == SYNTAX_NSAPADDR || syntax == SYNTAX_OBJECTID;
 }
@@ -130,6 +121,15 @@ NvSNMPRequest2Edits::~NvSNMPRequest2Edits() {
     // The view's handler calls into this object: give the view its own back.
     if (listView_)
         setControlHandler(listView_, NvControlEvent::Select, previousOnSelectItem_);
+}
+
+void NvSNMPRequest2Edits::setControlText(QWidget* control, const std::string& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(QString::fromStdString(text));
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        constraint_.showText(edit, QString::fromStdString(text));
+    else
+        raiseCode(kBadControlType);
 }
 
 NvSNMPVar& NvSNMPRequest2Edits::variableAt(int index) {
@@ -350,12 +350,14 @@ void NvSNMPRequest2Edits::valueToControls(const Binding& b) {
                 if (auto* box = qobject_cast<QCheckBox*>(b.controls[i].data()))
                     box->setChecked(on);
             }
-        } else if (list) {
-            static_cast<QCheckBox*>(first)->setChecked(list->selectionIndex(text) > 0);
-        } else if (isBooleanSyntax(b.syntax)) {
-            static_cast<QCheckBox*>(first)->setChecked(text == "true");
-        } else {
+        } else if (!list && !isBooleanSyntax(b.syntax)) {
             raiseCode(kBadPartSyntax);
+        } else if (isPlaceholderText(text)) {
+            showUnread(static_cast<QCheckBox*>(first));
+        } else {
+            auto* box = static_cast<QCheckBox*>(first);
+            box->setTristate(false);
+            box->setChecked(list ? list->selectionIndex(text) > 0 : text == "true");
         }
         return;
     case Kind::Combo: {
@@ -456,6 +458,9 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
             nvraw::putPart(raw, b.byteOffset, part);
             return true;
         }
+        // A box still showing a value never read has nothing to send.
+        if (static_cast<QCheckBox*>(first)->checkState() == Qt::PartiallyChecked)
+            return false;
         if (list)
             t = list->item(static_cast<QCheckBox*>(first)->isChecked() ? 1 : 0).text;
         else if (isBooleanSyntax(b.syntax))
@@ -484,6 +489,9 @@ bool NvSNMPRequest2Edits::controlsToRaw(const Binding& b, std::string& raw) {
         break;
     }
     case Kind::Edit:
+        for (const QPointer<QWidget>& edit : b.controls)
+            if (auto* lineEdit = qobject_cast<QLineEdit*>(edit.data()))
+                constraint_.checkEdited(lineEdit);
         if (b.controls.size() == 1) {
             t = controlText(first);
         } else {
@@ -625,7 +633,21 @@ void NvSNMPRequest2Edits::getFailed() {
             combo->setCurrentIndex(-1);
         else if (auto* group = qobject_cast<QGroupBox*>(first))
             setRadioGroupIndex(group, -1);
+        else if (auto* box = qobject_cast<QCheckBox*>(first); box && binding->bitIndexes.empty())
+            showUnread(box);
     }
+}
+
+// Neither state: a click chooses one, and only then is there a value to send.
+void NvSNMPRequest2Edits::showUnread(QCheckBox* box) {
+    if (box->checkState() == Qt::PartiallyChecked)
+        return;
+    box->setTristate(true);
+    box->setCheckState(Qt::PartiallyChecked);
+    // Once a state is chosen the box takes two states again.
+    QObject::connect(
+        box, &QCheckBox::stateChanged, box, [box] { box->setTristate(false); },
+        Qt::SingleShotConnection);
 }
 
 void NvSNMPRequest2Edits::getFinished() {
@@ -675,12 +697,9 @@ void NvSNMPRequest2Edits::showRow() {
 void NvSNMPRequest2Edits::collectValues() {
     // Values keep what was read, so that the parts and bits a partial binding
     // does not cover go back unchanged (a whole-value binding replaces its
-    // value); placeholders of values not obtained are not sent on.
-    for (int i = 0; i < request.varList.count(); ++i) {
-        std::string& value = request.varList.item(i).value;
-        if (isPlaceholderText(value))
-            value.clear();
-    }
+    // value). A placeholder of a value not obtained stays unless the controls
+    // replace it, and the write leaves it out.
+    unsentVariables.clear();
     if (listView_)
         copySelectedRow();
     controlsToValues(-1);

@@ -142,6 +142,9 @@ private:
     // nothing to send (a list control with nothing selected, a whole value
     // that still shows a placeholder).
     bool controlsToRaw(const Binding& binding, std::string& raw);
+    static void showUnread(QCheckBox* box);
+    // A label's caption or an edit's text, shown whole.
+    void setControlText(QWidget* control, const std::string& text);
     void buildColumns();
     void showPendingRows();
 
