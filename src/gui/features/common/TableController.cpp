@@ -131,6 +131,8 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
         const bool asynchronous = binding_.asynchronous;
         binding_.asynchronous = false;
         written = window_.guarded([&] {
+            // Unbound, so collecting leaves them alone.
+            applyNewRowKeys();
             if (statusVariable < 0 && secretVariable_ >= 0) {
                 // The secret's variable holds the mask copied from the list.
                 binding_.collectValues();
@@ -157,6 +159,17 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
     if (refreshAfter && written)
         refresh();
     return written;
+}
+
+void TTableController::setNewRowKey(int variable, std::string value) {
+    newRowKeys_.emplace_back(variable, std::move(value));
+}
+
+void TTableController::applyNewRowKeys() {
+    if (hasSelection())
+        return;
+    for (const auto& [variable, value] : newRowKeys_)
+        binding_.request.varList.item(variable).value = value;
 }
 
 const QString TTableController::kSecretMask = QStringLiteral("********");

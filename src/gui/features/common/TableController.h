@@ -72,8 +72,16 @@ public:
     QString secretOf(int row) const;
     static const QString kSecretMask;
 
+    // A key with no control (a receive port): a row written while none is
+    // selected takes `value`, a selected row keeps its own. Without this the
+    // key would hold whatever row the last read decoded.
+    void setNewRowKey(int variable, std::string value);
+
 private:
+    template <class Same>
+    int findRowWith(const std::vector<std::pair<int, QString>>& cells, Same same) const;
     void maskSecrets();
+    void applyNewRowKeys();
     bool writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                       int statusVariable, const std::string& statusText, bool refreshAfter);
     void showRowCount();
@@ -86,4 +94,5 @@ private:
     int secretVariable_ = -1;
     QLineEdit* secretEdit_ = nullptr;
     std::map<const void*, QString> secrets_; // by list item
+    std::vector<std::pair<int, std::string>> newRowKeys_;
 };
