@@ -244,12 +244,21 @@ TEST(RadiusAddressCheck, ReadsPartsDotsAndReservedRanges) {
         const char* text;
         RadiusAddress result;
     } cases[] = {
-        {"10.1.1.30", RadiusAddress::Valid},  {"0.1.2.3", RadiusAddress::Valid},
-        {"10.01.1.3", RadiusAddress::Valid},  {"10.00.1.3", RadiusAddress::Invalid},
-        {"10.1.1", RadiusAddress::Invalid},   {"10.1.1.1.1", RadiusAddress::Invalid},
-        {".10.1.1", RadiusAddress::Invalid},  {"10..1.1", RadiusAddress::Invalid},
-        {"10.1.1.", RadiusAddress::Invalid},  {"10.1.1.256", RadiusAddress::Invalid},
-        {"10.1.a.1", RadiusAddress::Invalid}, {"1000.1.1.1", RadiusAddress::PartTooLong},
+        {"10.1.1.30", RadiusAddress::Valid},
+        {"0.1.2.3", RadiusAddress::Valid},
+        {"10.01.1.3", RadiusAddress::Valid},
+        {"10.00.1.3", RadiusAddress::Invalid},
+        {"10.1.1", RadiusAddress::Invalid},
+        {"10.1.1.1.1", RadiusAddress::Invalid},
+        {".10.1.1", RadiusAddress::Invalid},
+        {"10..1.1", RadiusAddress::Invalid},
+        {"10.1.1.", RadiusAddress::Invalid},
+        {"10.1.1.256", RadiusAddress::Invalid},
+        {"10.1.a.1", RadiusAddress::Invalid},
+        {"1000.1.1.1", RadiusAddress::PartTooLong},
+        // The whole text counts, past the 15th character too.
+        {"192.168.100.1001", RadiusAddress::PartTooLong},
+        {"192.168.100.10.", RadiusAddress::Invalid},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkRadiusAddress(c.text), c.result) << c.text;
@@ -312,20 +321,22 @@ TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) 
     EXPECT_FALSE(d.StatusComboBox->isEnabled());
     struct Case {
         int index;
-        QString address, message;
+        QString address, key, message;
     } cases[] = {
-        {0, "", "Index is already exist!"},
-        {2, "10.1.1", "Please input a valid ip!"},
-        {2, "1000.1.1.1", "Please input a valid ip"},
-        {2, "127.0.0.1", "you can't input ip address like 127.*.*.*"},
-        {2, "230.1.1.1", "Ip address can not in class d"},
-        {2, "10.1.1.30", "the variable is already exist"},
+        {0, "", "", "Index is already exist!"},
+        {2, "10.1.1", "", "Please input a valid ip!"},
+        {2, "1000.1.1.1", "", "Please input a valid ip"},
+        {2, "192.168.100.1001", "", "Please input a valid ip"},
+        {2, "127.0.0.1", "", "you can't input ip address like 127.*.*.*"},
+        {2, "230.1.1.1", "", "Ip address can not in class d"},
+        {2, "10.1.1.30", "radSecret-1", "the variable is already exist"},
+        {2, "010.1.1.030", "radSecret-1", "the variable is already exist"},
     };
     for (const Case& c : cases) {
         platform_.messages.clear();
         d.IndexComboBox->setCurrentIndex(c.index);
         d.IpEdit->setText(c.address);
-        d.KeyEdit->setText(c.address == "10.1.1.30" ? "radSecret-1" : "");
+        d.KeyEdit->setText(c.key);
         d.SetButton->click();
         EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.address.toStdString();
     }
@@ -351,7 +362,7 @@ TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) 
     e.mode = TRadiusServerEditForm::Mode::Add;
     e.show();
     e.IndexComboBox->setCurrentIndex(2);
-    e.IpEdit->setText("250.1.1.9");
+    e.IpEdit->setText("250.01.1.009");
     e.KeyEdit->setText("k-250");
     e.SetButton->click();
     EXPECT_EQ(agentValue(kRadius + ".2.3"), "250.1.1.9");
@@ -429,7 +440,13 @@ TEST_F(AuthWindows, ServerInformationAddChecksThenWritesOnlyTheFieldsGiven) {
     } cases[] = {
         {"", 2, 3, "Server IP must be set."},
         {"10.1.1.42", -1, 3, "Protocol must be set."},
+        // The address is the row's instance: 1000 would be 232.
+        {"10.1.1.1000", 2, 3, "Please input a valid ip!"},
+        {"10.1.1.4.2", 2, 3, "Please input a valid ip!"},
         {"10.1.1.40", 2, 3,
+         "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
+         "Protocol."},
+        {"10.1.1.040", 2, 3,
          "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
          "Protocol."},
         {"10.1.1.42", 0, 0, "Row State must be createAndGo."},
@@ -469,6 +486,8 @@ TEST_F(AuthWindows, ServerControlChecksInOrderThenAddsOrDeletesTheMember) {
     } cases[] = {
         {"", "10.1.1.41", 3, 0, "Please input Server Group Name."},
         {"group1", "", 3, 0, "Please input Server IP Address."},
+        {"group1", "10.1.1.1000", 3, 0, "Please input a valid ip!"},
+        {"group1", "10.1.1", 3, 0, "Please input a valid ip!"},
         {"group1", "10.1.1.41", -1, 0, "Please choose Server Authentication Protocol."},
         {"group1", "10.1.1.41", 3, -1, "Please choose Operate."},
     };
@@ -485,7 +504,7 @@ TEST_F(AuthWindows, ServerControlChecksInOrderThenAddsOrDeletesTheMember) {
 
     const std::string member = named("group1") + ".10.1.1.41.4";
     form.edtSrvGrpName->setText("group1");
-    form.edtSrvIP->setText("10.1.1.41");
+    form.edtSrvIP->setText("10.1.1.041");
     form.cbxAuthPtcl->setCurrentIndex(3);
     form.cbxOper->setCurrentIndex(0);
     form.SetButton->click();

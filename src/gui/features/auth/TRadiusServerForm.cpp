@@ -42,8 +42,7 @@ QString orDefault(const QString& text, const QString& fallback) {
 
 } // namespace
 
-RadiusAddress checkRadiusAddress(const QString& text) {
-    const QString t = text.left(15);
+RadiusAddress checkRadiusAddress(const QString& t) {
     int dots = 0;
     QString part;
     auto partPasses = [&part]() -> RadiusAddress {
@@ -192,7 +191,10 @@ void TRadiusServerEditForm::add() {
         IndexComboBox->setFocus();
         return;
     }
-    if (!addressPasses(false) || !duplicatePasses())
+    if (!addressPasses(false))
+        return;
+    canonicalizeQuads({IpEdit});
+    if (!duplicatePasses())
         return;
     using V = TRadiusServerForm::Var;
     // The row first, then its fields with the row active.
@@ -216,7 +218,10 @@ void TRadiusServerEditForm::add() {
 
 void TRadiusServerEditForm::edit() {
     TTableController& table = list_.table();
-    if (!addressPasses(true) || !duplicatePasses())
+    if (!addressPasses(true))
+        return;
+    canonicalizeQuads({IpEdit});
+    if (!duplicatePasses())
         return;
     using V = TRadiusServerForm::Var;
     std::vector<int> excluded;

@@ -1,5 +1,6 @@
 #include "gui/features/auth/TServerInformationForm.h"
 
+#include "core/NvChecks.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -110,10 +111,18 @@ bool TServerInformationForm::keysGiven() {
         platform().message(this, QStringLiteral("Server IP must be set."));
         return false;
     }
+    // The address is the row's instance: a part past 255 would name
+    // another server than the one typed.
+    if (!nvcheck::canonicalQuad(IPEdit->text().toStdString())) {
+        platform().message(this, QStringLiteral("Please input a valid ip!"));
+        IPEdit->setFocus();
+        return false;
+    }
     if (ProtocolComboBox->currentIndex() < 0) {
         platform().message(this, QStringLiteral("Protocol must be set."));
         return false;
     }
+    canonicalizeQuads({IPEdit});
     return true;
 }
 
