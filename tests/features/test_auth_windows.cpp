@@ -425,6 +425,17 @@ TEST_F(AuthWindows, ServerInformationMasksKeysAndFixesTheKeysOfAListedServer) {
     EXPECT_EQ(agentValue(kServers + ".4" + row), "tacKey-new");
     EXPECT_TRUE(showsNowhere(&form, "tacKey-new"));
 
+    // A key typed while one server was selected is not sent to another.
+    select(form, TServerInformationForm::Address, "10.1.1.40");
+    form.KeyEdit->setText("meant-for-40");
+    select(form, TServerInformationForm::Address, "10.1.1.41");
+    EXPECT_TRUE(form.KeyEdit->text().isEmpty());
+    form.TimeoutEdit->setText("7");
+    form.EditButton->click();
+    const std::string other = ".10.1.1.41.4";
+    EXPECT_EQ(agentValue(kServers + ".5" + other), "7") << status(form).toStdString();
+    EXPECT_EQ(agentValue(kServers + ".4" + other), "radKey-41");
+
     select(form, TServerInformationForm::Address, "10.1.1.41");
     form.DeleteButton->click();
     EXPECT_EQ(agentValue(kServers + ".7.10.1.1.41.4"), "No Such Instance");

@@ -92,6 +92,8 @@ TServerInformationForm::TServerInformationForm(const FeatureContext& context)
 }
 
 void TServerInformationForm::selectionChanged() {
+    // A key typed for one server is never sent to another.
+    KeyEdit->clear();
     const bool selected = table_ && table_->hasSelection();
     // A server is re-keyed by deleting it and adding it again.
     IPEdit->setEnabled(!selected);
@@ -100,7 +102,6 @@ void TServerInformationForm::selectionChanged() {
 }
 
 void TServerInformationForm::resetButtons() {
-    KeyEdit->clear();
     if (table_)
         table_->clearSelection();
     selectionChanged();
