@@ -178,15 +178,20 @@ TEST_F(AuthWindows, MethodListAddChecksInOrderThenAsksAboutMethodsAfterATerminal
     form.RowComboBox->setCurrentIndex(TMethodListForm::kCreateAndGoItem);
     methods(form, {"local", "radius", "other", "other"});
     platform_.messages.clear();
-    platform_.confirmAnswers = {true};
-    form.AddButton->click();
-    ASSERT_EQ(platform_.confirmations.size(), 1);
-    EXPECT_EQ(platform_.confirmations.first(),
-              "Method(s) after method local and none is(are) ineffective. Do you want to change "
-              "your configurations?");
-    EXPECT_EQ(walkCount(kLogin + ".10"), 2) << "Yes: the operator edits again";
+    using Reply = kxtest::RecordingPlatform::Reply;
+    // Yes and Esc (or closing the box): the operator edits again.
+    for (Reply reply : {Reply::Yes, Reply::Escape}) {
+        platform_.confirmations.clear();
+        platform_.replies = {reply};
+        form.AddButton->click();
+        ASSERT_EQ(platform_.confirmations.size(), 1);
+        EXPECT_EQ(platform_.confirmations.first(),
+                  "Method(s) after method local and none is(are) ineffective. Do you want to "
+                  "change your configurations?");
+        EXPECT_EQ(walkCount(kLogin + ".10"), 2) << "nothing written";
+    }
 
-    platform_.confirmAnswers = {false};
+    platform_.replies = {Reply::No};
     form.AddButton->click();
     const std::string row = named("staff");
     EXPECT_EQ(agentValue(kLogin + ".10" + row), "1") << status(form).toStdString();
