@@ -19,7 +19,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 #include <QTreeWidget>
 #include <cctype>
@@ -148,6 +152,14 @@ protected:
         std::string out;
         ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent", "-On"}, varbinds, &out), 0)
             << out;
+    }
+    // A field drawn in the colours of a disabled one (a locked key).
+    static bool drawnGrey(const QLineEdit* edit) {
+        const QPalette& p = edit->palette();
+        return p.color(QPalette::Active, QPalette::Text) ==
+                   p.color(QPalette::Disabled, QPalette::Text) &&
+               p.color(QPalette::Active, QPalette::Base) ==
+                   p.color(QPalette::Disabled, QPalette::Base);
     }
 
     // The agent's value of one instance, as snmpget prints it after "= TYPE: "
