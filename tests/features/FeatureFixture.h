@@ -58,6 +58,22 @@ protected:
         sessionSecurity.version = 1;
     }
 
+    // kx-sim answering late, read row by row (SNMPv1 reads with GETNEXT): a
+    // window's walk still runs after its first row is listed.
+    void restartSlowSim() {
+        restartSim({"--delay", "150"});
+        sessionSecurity.version = 0;
+    }
+    // Waits (bounded) for the first listed row; true when it came while the
+    // read still runs.
+    static bool firstRowWhileReading(TListFeatureForm& form) {
+        QElapsedTimer clock;
+        clock.start();
+        while (form.ListView1->topLevelItemCount() == 0 && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return form.ListView1->topLevelItemCount() > 0 && form.table().busy();
+    }
+
     FeatureContext context(bool largeFonts = false) const {
         return FeatureContext{.addressText = "127.0.0.1", .largeFonts = largeFonts};
     }
@@ -146,13 +162,6 @@ protected:
         for (int n : ports)
             selector->checkBoxes[n - 1]->setChecked(on);
     }
-
-    // Another manager's write, which the agent must take.
-    void agentSet(const std::vector<std::string>& varbinds) {
-        std::string out;
-        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent", "-On"}, varbinds, &out), 0)
-            << out;
-    }
     // A field drawn in the colours of a disabled one (a locked key).
     static bool drawnGrey(const QLineEdit* edit) {
         const QPalette& p = edit->palette();
@@ -160,6 +169,13 @@ protected:
                    p.color(QPalette::Disabled, QPalette::Text) &&
                p.color(QPalette::Active, QPalette::Base) ==
                    p.color(QPalette::Disabled, QPalette::Base);
+    }
+
+    // Another manager's write, which the agent must take.
+    void agentSet(const std::vector<std::string>& varbinds) {
+        std::string out;
+        ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent", "-On"}, varbinds, &out), 0)
+            << out;
     }
 
     // The agent's value of one instance, as snmpget prints it after "= TYPE: "

@@ -119,6 +119,10 @@ bool TTableController::writeSelectedStatus(int statusVariable, const std::string
 bool TTableController::writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                                     int statusVariable, const std::string& statusText,
                                     bool refreshAfter) {
+    // A write during a read would end the read's busy state with its own,
+    // and the read after the write would start a second walk on the request.
+    if (!requireIdle())
+        return false;
     bool written;
     {
         NvAccessGuard guard(binding_.request.varList);

@@ -49,9 +49,14 @@ public:
     QString cell(int row, int variable) const;
     // The first row whose cells hold the texts given by variable index, or -1.
     int findRow(const std::vector<std::pair<int, QString>>& cells) const;
+    // Likewise, comparing by sameValue: for keys typed as numbers.
+    int findRowByValue(const std::vector<std::pair<int, QString>>& cells) const;
+    // Numbers by their value ("05" is 5), other texts as they are.
+    static bool sameValue(const QString& a, const QString& b);
 
     // Writes the row of the bound controls (and the selected row) with the
-    // variables in `excluded` left out.
+    // variables in `excluded` left out. While the table is being read every
+    // write is refused with requireIdle's message.
     bool write(const std::vector<int>& excluded, bool refreshAfter = true);
     // Writes the selected row's keys and `statusText` into `statusVariable`,
     // nothing else.
