@@ -345,6 +345,14 @@ TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) 
         d.SetButton->click();
         EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.address.toStdString();
     }
+    // Ports compare by value too.
+    platform_.messages.clear();
+    d.IpEdit->setText("10.1.1.30");
+    d.KeyEdit->setText("radSecret-1");
+    d.PortIndexEdit->setText("01812");
+    d.SetButton->click();
+    EXPECT_EQ(platform_.messages, QStringList{"the variable is already exist"});
+    d.PortIndexEdit->clear();
     EXPECT_EQ(walkCount(kRadius + ".6"), 2) << "nothing was written";
 
     // Only an index: the row is created, then activated, with the defaults.

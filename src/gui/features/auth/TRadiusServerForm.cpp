@@ -170,9 +170,10 @@ bool TRadiusServerEditForm::duplicatePasses() {
     const QString auth = orDefault(PortIndexEdit->text(), kAuthPort);
     const QString acct = orDefault(AccountPortEdit->text(), kAcctPort);
     for (int row = 0; row < table.rowCount(); ++row) {
+        // Ports by value: "01812" is 1812.
         if (table.cell(row, TRadiusServerForm::Address) == ip && table.secretOf(row) == key &&
-            table.cell(row, TRadiusServerForm::AuthPort) == auth &&
-            table.cell(row, TRadiusServerForm::AcctPort) == acct) {
+            TTableController::sameValue(table.cell(row, TRadiusServerForm::AuthPort), auth) &&
+            TTableController::sameValue(table.cell(row, TRadiusServerForm::AcctPort), acct)) {
             platform().message(this, QStringLiteral("the variable is already exist"));
             return false;
         }

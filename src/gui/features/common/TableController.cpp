@@ -85,14 +85,33 @@ QString TTableController::cell(int row, int variable) const {
     return view->topLevelItem(row)->text(column);
 }
 
-int TTableController::findRow(const std::vector<std::pair<int, QString>>& cells) const {
+template <class Same>
+int TTableController::findRowWith(const std::vector<std::pair<int, QString>>& cells,
+                                  Same same) const {
     for (int row = 0; row < rowCount(); ++row) {
-        const bool all = std::all_of(cells.begin(), cells.end(),
-                                     [&](const auto& c) { return cell(row, c.first) == c.second; });
+        const bool all = std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
+            return same(cell(row, c.first), c.second);
+        });
         if (all)
             return row;
     }
     return -1;
+}
+
+int TTableController::findRow(const std::vector<std::pair<int, QString>>& cells) const {
+    return findRowWith(cells, [](const QString& a, const QString& b) { return a == b; });
+}
+
+int TTableController::findRowByValue(const std::vector<std::pair<int, QString>>& cells) const {
+    return findRowWith(cells, &TTableController::sameValue);
+}
+
+bool TTableController::sameValue(const QString& a, const QString& b) {
+    bool aNumber = false;
+    bool bNumber = false;
+    const qlonglong x = a.toLongLong(&aNumber);
+    const qlonglong y = b.toLongLong(&bNumber);
+    return aNumber && bNumber ? x == y : a == b;
 }
 
 bool TTableController::write(const std::vector<int>& excluded, bool refreshAfter) {
