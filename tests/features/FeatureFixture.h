@@ -19,7 +19,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 #include <QTreeWidget>
 #include <cctype>
@@ -52,6 +56,22 @@ protected:
         sessionDevice.port = static_cast<std::uint16_t>(sim_->port());
         sessionSecurity = NvSNMPSecurity{};
         sessionSecurity.version = 1;
+    }
+
+    // kx-sim answering late, read row by row (SNMPv1 reads with GETNEXT): a
+    // window's walk still runs after its first row is listed.
+    void restartSlowSim() {
+        restartSim({"--delay", "150"});
+        sessionSecurity.version = 0;
+    }
+    // Waits (bounded) for the first listed row; true when it came while the
+    // read still runs.
+    static bool firstRowWhileReading(TListFeatureForm& form) {
+        QElapsedTimer clock;
+        clock.start();
+        while (form.ListView1->topLevelItemCount() == 0 && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return form.ListView1->topLevelItemCount() > 0 && form.table().busy();
     }
 
     FeatureContext context(bool largeFonts = false) const {
@@ -141,6 +161,14 @@ protected:
     static void tick(TStackingPortUitForm* selector, const std::set<int>& ports, bool on = true) {
         for (int n : ports)
             selector->checkBoxes[n - 1]->setChecked(on);
+    }
+    // A field drawn in the colours of a disabled one (a locked key).
+    static bool drawnGrey(const QLineEdit* edit) {
+        const QPalette& p = edit->palette();
+        return p.color(QPalette::Active, QPalette::Text) ==
+                   p.color(QPalette::Disabled, QPalette::Text) &&
+               p.color(QPalette::Active, QPalette::Base) ==
+                   p.color(QPalette::Disabled, QPalette::Base);
     }
 
     // Another manager's write, which the agent must take.

@@ -85,6 +85,8 @@ TEST_F(Acl, EthernetProfileAddChecksInTheirOrder) {
     } cases[] = {
         {"1", "dst-mac-addr", "active", "", "FFFFFFFFFFFF",
          "There is already a record with the same Ethernet Mask ID. Please modified it."},
+        {"01", "dst-mac-addr", "createAndGo", "", "FFFFFFFFFFFF",
+         "There is already a record with the same Ethernet Mask ID. Please modified it."},
         {"5", "dst-mac-addr", "active", "", "FFFFFFFFFFFF", "Row Status must be createAndGo."},
         {"", "dst-mac-addr", "createAndGo", "", "FFFFFFFFFFFF", "Mask ID must be set"},
         {"5", "dst-mac-addr", "createAndGo", "", "FFFFFFFFFFF", "Invalid MAC Address"},
@@ -229,6 +231,9 @@ TEST_F(EthernetRule, AddChecksInTheirOrder) {
         {"2", "3", form.cbxRxRate, form.RxRateEdit, "156250", true,
          "Rx Rate should between 0-156249"},
         {"1", "1", nullptr, nullptr, "", true,
+         "Has already a record with the same Mask ID and Access ID. Please change eithor of "
+         "them."},
+        {"01", "001", nullptr, nullptr, "", true,
          "Has already a record with the same Mask ID and Access ID. Please change eithor of "
          "them."},
         {"2", "3", nullptr, nullptr, "", false,
@@ -504,6 +509,9 @@ TEST_F(Acl, IpRuleAddChecksInTheirOrder) {
         {"1", "1", nullptr, nullptr, "", true,
          "Has already a record with the same IP Rule ID and Access ID. Please change eithor of "
          "them."},
+        {"1", "01", nullptr, nullptr, "", true,
+         "Has already a record with the same IP Rule ID and Access ID. Please change eithor of "
+         "them."},
         {"1", "4", nullptr, nullptr, "", false,
          "Row State must be checked and set to createAndGo."},
     };
@@ -624,6 +632,8 @@ TEST_F(Acl, Ipv6ProfileAddChecksAndSendsTheChosenHalf) {
         {"5", "src-ipv6-addr", mask.left(30) + "GG", "", "createAndGo",
          "Invalid Ipv6 Address value"},
         {"1", "dst-ipv6-addr", "", mask, "createAndGo",
+         "There is already a record with the same IPv6 Mask ID. Please modify it."},
+        {"01", "dst-ipv6-addr", "", mask, "createAndGo",
          "There is already a record with the same IPv6 Mask ID. Please modify it."},
         {"5", "dst-ipv6-addr", "", mask, "active", "Row Status must be createAndGo."},
     };

@@ -178,15 +178,20 @@ TEST_F(AuthWindows, MethodListAddChecksInOrderThenAsksAboutMethodsAfterATerminal
     form.RowComboBox->setCurrentIndex(TMethodListForm::kCreateAndGoItem);
     methods(form, {"local", "radius", "other", "other"});
     platform_.messages.clear();
-    platform_.confirmAnswers = {true};
-    form.AddButton->click();
-    ASSERT_EQ(platform_.confirmations.size(), 1);
-    EXPECT_EQ(platform_.confirmations.first(),
-              "Method(s) after method local and none is(are) ineffective. Do you want to change "
-              "your configurations?");
-    EXPECT_EQ(walkCount(kLogin + ".10"), 2) << "Yes: the operator edits again";
+    using Reply = kxtest::RecordingPlatform::Reply;
+    // Yes and Esc (or closing the box): the operator edits again.
+    for (Reply reply : {Reply::Yes, Reply::Escape}) {
+        platform_.confirmations.clear();
+        platform_.replies = {reply};
+        form.AddButton->click();
+        ASSERT_EQ(platform_.confirmations.size(), 1);
+        EXPECT_EQ(platform_.confirmations.first(),
+                  "Method(s) after method local and none is(are) ineffective. Do you want to "
+                  "change your configurations?");
+        EXPECT_EQ(walkCount(kLogin + ".10"), 2) << "nothing written";
+    }
 
-    platform_.confirmAnswers = {false};
+    platform_.replies = {Reply::No};
     form.AddButton->click();
     const std::string row = named("staff");
     EXPECT_EQ(agentValue(kLogin + ".10" + row), "1") << status(form).toStdString();
@@ -244,12 +249,21 @@ TEST(RadiusAddressCheck, ReadsPartsDotsAndReservedRanges) {
         const char* text;
         RadiusAddress result;
     } cases[] = {
-        {"10.1.1.30", RadiusAddress::Valid},  {"0.1.2.3", RadiusAddress::Valid},
-        {"10.01.1.3", RadiusAddress::Valid},  {"10.00.1.3", RadiusAddress::Invalid},
-        {"10.1.1", RadiusAddress::Invalid},   {"10.1.1.1.1", RadiusAddress::Invalid},
-        {".10.1.1", RadiusAddress::Invalid},  {"10..1.1", RadiusAddress::Invalid},
-        {"10.1.1.", RadiusAddress::Invalid},  {"10.1.1.256", RadiusAddress::Invalid},
-        {"10.1.a.1", RadiusAddress::Invalid}, {"1000.1.1.1", RadiusAddress::PartTooLong},
+        {"10.1.1.30", RadiusAddress::Valid},
+        {"0.1.2.3", RadiusAddress::Valid},
+        {"10.01.1.3", RadiusAddress::Valid},
+        {"10.00.1.3", RadiusAddress::Invalid},
+        {"10.1.1", RadiusAddress::Invalid},
+        {"10.1.1.1.1", RadiusAddress::Invalid},
+        {".10.1.1", RadiusAddress::Invalid},
+        {"10..1.1", RadiusAddress::Invalid},
+        {"10.1.1.", RadiusAddress::Invalid},
+        {"10.1.1.256", RadiusAddress::Invalid},
+        {"10.1.a.1", RadiusAddress::Invalid},
+        {"1000.1.1.1", RadiusAddress::PartTooLong},
+        // The whole text counts, past the 15th character too.
+        {"192.168.100.1001", RadiusAddress::PartTooLong},
+        {"192.168.100.10.", RadiusAddress::Invalid},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkRadiusAddress(c.text), c.result) << c.text;
@@ -312,23 +326,33 @@ TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) 
     EXPECT_FALSE(d.StatusComboBox->isEnabled());
     struct Case {
         int index;
-        QString address, message;
+        QString address, key, message;
     } cases[] = {
-        {0, "", "Index is already exist!"},
-        {2, "10.1.1", "Please input a valid ip!"},
-        {2, "1000.1.1.1", "Please input a valid ip"},
-        {2, "127.0.0.1", "you can't input ip address like 127.*.*.*"},
-        {2, "230.1.1.1", "Ip address can not in class d"},
-        {2, "10.1.1.30", "the variable is already exist"},
+        {0, "", "", "Index is already exist!"},
+        {2, "10.1.1", "", "Please input a valid ip!"},
+        {2, "1000.1.1.1", "", "Please input a valid ip"},
+        {2, "192.168.100.1001", "", "Please input a valid ip"},
+        {2, "127.0.0.1", "", "you can't input ip address like 127.*.*.*"},
+        {2, "230.1.1.1", "", "Ip address can not in class d"},
+        {2, "10.1.1.30", "radSecret-1", "the variable is already exist"},
+        {2, "010.1.1.030", "radSecret-1", "the variable is already exist"},
     };
     for (const Case& c : cases) {
         platform_.messages.clear();
         d.IndexComboBox->setCurrentIndex(c.index);
         d.IpEdit->setText(c.address);
-        d.KeyEdit->setText(c.address == "10.1.1.30" ? "radSecret-1" : "");
+        d.KeyEdit->setText(c.key);
         d.SetButton->click();
         EXPECT_EQ(platform_.messages, QStringList{c.message}) << c.address.toStdString();
     }
+    // Ports compare by value too.
+    platform_.messages.clear();
+    d.IpEdit->setText("10.1.1.30");
+    d.KeyEdit->setText("radSecret-1");
+    d.PortIndexEdit->setText("01812");
+    d.SetButton->click();
+    EXPECT_EQ(platform_.messages, QStringList{"the variable is already exist"});
+    d.PortIndexEdit->clear();
     EXPECT_EQ(walkCount(kRadius + ".6"), 2) << "nothing was written";
 
     // Only an index: the row is created, then activated, with the defaults.
@@ -351,7 +375,7 @@ TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) 
     e.mode = TRadiusServerEditForm::Mode::Add;
     e.show();
     e.IndexComboBox->setCurrentIndex(2);
-    e.IpEdit->setText("250.1.1.9");
+    e.IpEdit->setText("250.01.1.009");
     e.KeyEdit->setText("k-250");
     e.SetButton->click();
     EXPECT_EQ(agentValue(kRadius + ".2.3"), "250.1.1.9");
@@ -414,6 +438,17 @@ TEST_F(AuthWindows, ServerInformationMasksKeysAndFixesTheKeysOfAListedServer) {
     EXPECT_EQ(agentValue(kServers + ".4" + row), "tacKey-new");
     EXPECT_TRUE(showsNowhere(&form, "tacKey-new"));
 
+    // A key typed while one server was selected is not sent to another.
+    select(form, TServerInformationForm::Address, "10.1.1.40");
+    form.KeyEdit->setText("meant-for-40");
+    select(form, TServerInformationForm::Address, "10.1.1.41");
+    EXPECT_TRUE(form.KeyEdit->text().isEmpty());
+    form.TimeoutEdit->setText("7");
+    form.EditButton->click();
+    const std::string other = ".10.1.1.41.4";
+    EXPECT_EQ(agentValue(kServers + ".5" + other), "7") << status(form).toStdString();
+    EXPECT_EQ(agentValue(kServers + ".4" + other), "radKey-41");
+
     select(form, TServerInformationForm::Address, "10.1.1.41");
     form.DeleteButton->click();
     EXPECT_EQ(agentValue(kServers + ".7.10.1.1.41.4"), "No Such Instance");
@@ -429,7 +464,13 @@ TEST_F(AuthWindows, ServerInformationAddChecksThenWritesOnlyTheFieldsGiven) {
     } cases[] = {
         {"", 2, 3, "Server IP must be set."},
         {"10.1.1.42", -1, 3, "Protocol must be set."},
+        // The address is the row's instance: 1000 would be 232.
+        {"10.1.1.1000", 2, 3, "Please input a valid ip!"},
+        {"10.1.1.4.2", 2, 3, "Please input a valid ip!"},
         {"10.1.1.40", 2, 3,
+         "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
+         "Protocol."},
+        {"10.1.1.040", 2, 3,
          "Has already a record with the same Server IP and Protocol. Please Change Server IP or "
          "Protocol."},
         {"10.1.1.42", 0, 0, "Row State must be createAndGo."},
@@ -469,6 +510,8 @@ TEST_F(AuthWindows, ServerControlChecksInOrderThenAddsOrDeletesTheMember) {
     } cases[] = {
         {"", "10.1.1.41", 3, 0, "Please input Server Group Name."},
         {"group1", "", 3, 0, "Please input Server IP Address."},
+        {"group1", "10.1.1.1000", 3, 0, "Please input a valid ip!"},
+        {"group1", "10.1.1", 3, 0, "Please input a valid ip!"},
         {"group1", "10.1.1.41", -1, 0, "Please choose Server Authentication Protocol."},
         {"group1", "10.1.1.41", 3, -1, "Please choose Operate."},
     };
@@ -485,7 +528,7 @@ TEST_F(AuthWindows, ServerControlChecksInOrderThenAddsOrDeletesTheMember) {
 
     const std::string member = named("group1") + ".10.1.1.41.4";
     form.edtSrvGrpName->setText("group1");
-    form.edtSrvIP->setText("10.1.1.41");
+    form.edtSrvIP->setText("10.1.1.041");
     form.cbxAuthPtcl->setCurrentIndex(3);
     form.cbxOper->setCurrentIndex(0);
     form.SetButton->click();

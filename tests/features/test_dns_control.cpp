@@ -126,6 +126,23 @@ TEST_F(DnsControl, DeleteWritesInvalidAndEndsARunningWalkFirst) {
     EXPECT_EQ(form.table().cell(0, TDNSCtrlForm::DomainName), "corp.example");
 }
 
+// Add, unlike Delete, does not end the read: it waits for it.
+TEST_F(DnsControl, AddWritesNothingWhileTheListIsRead) {
+    restartSlowSim();
+    TDNSCtrlForm form(context());
+    ASSERT_TRUE(firstRowWhileReading(form));
+    auto& d = openDialog(form);
+    d.DomainNameEdit->setText("new.example");
+    d.IPAddrEdit->setText("10.1.1.60");
+    d.SetButton->click();
+    EXPECT_EQ(platform_.messages, QStringList{"Get data not complete"});
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+    ASSERT_TRUE(settle(form.binding()));
+    EXPECT_EQ(agentValue(kDns + ".3" + instance("new.example", "10.1.1.60")), "No Such Instance");
+    EXPECT_EQ(form.ListView1->topLevelItemCount(), walkCount(kDns + ".3"));
+}
+
 TEST_F(DnsControl, ARefusedWriteKeepsTheDialogAndShowsWhyInTheStatusBar) {
     restartSim({"--fail-set", kDns + ".3=commitFailed"});
     TDNSCtrlForm form(context());

@@ -62,6 +62,20 @@ TEST_F(DoubleVlan, EnabledAddsSetsAndDeletesRows) {
     EXPECT_TRUE(form.AddButton->isEnabled());
     EXPECT_FALSE(form.SetButton->isEnabled());
 
+    // The SP VID is the new row's instance.
+    const int before = walkCount(kTable + ".9");
+    form.edtName->setText("isp-b");
+    for (const char* id : {"", "0", "4095"}) {
+        SCOPED_TRACE(id);
+        platform_.messages.clear();
+        form.edtID->setText(id);
+        form.AddButton->click();
+        EXPECT_EQ(platform_.messages,
+                  QStringList{"Double VLAN SP VID should be between 1 and 4094"});
+    }
+    EXPECT_EQ(walkCount(kTable + ".9"), before);
+    EXPECT_EQ(agentValue(kTable + ".2.0"), "No Such Instance");
+
     form.edtID->setText("400");
     form.edtName->setText("isp-b");
     form.edtTPID->setText("88A8");
@@ -77,6 +91,7 @@ TEST_F(DoubleVlan, EnabledAddsSetsAndDeletesRows) {
 
     select(form, "400");
     EXPECT_TRUE(form.edtID->isReadOnly());
+    EXPECT_TRUE(drawnGrey(form.edtID));
     EXPECT_TRUE(form.SetButton->isEnabled());
     form.AccessSelector->checkBoxes[3]->setChecked(false);
     form.SetButton->click();

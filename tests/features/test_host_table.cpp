@@ -116,6 +116,17 @@ TEST_F(HostTable, DialogChecksOfEachModeInTheirOrderWriteNothing) {
         d.AreaIDCheckBox->setChecked(c.area);
         expectRefused(d, d.SetCheckedButton, c.message);
     }
+    // The TOS is half of the new row's instance.
+    for (const char* tos : {"", "31", "x"}) {
+        SCOPED_TRACE(tos);
+        platform_.messages.clear();
+        auto& d = openDialog(form, Mode::Add);
+        d.IPAddressEdit->setText("10.1.1.80");
+        d.TOSEdit->setText(tos);
+        d.MetricCheckBox->setChecked(false);
+        d.AreaIDCheckBox->setChecked(false);
+        expectRefused(d, d.SetCheckedButton, "TOS should be between 0 and 30");
+    }
     // No write while the list is being read.
     platform_.messages.clear();
     form.GetButton->click();

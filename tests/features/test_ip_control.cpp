@@ -242,6 +242,24 @@ TEST_F(IpControl, EditChecksTheChoicesAndSendsNeitherIndexNameMaskNorVlan) {
     ASSERT_TRUE(settle(form.binding()));
 }
 
+TEST_F(IpControl, EditWritesNothingWhileTheListIsRead) {
+    restartSlowSim();
+    TIpCtrlForm form(context());
+    ASSERT_TRUE(firstRowWhileReading(form));
+    const QString address = form.table().cell(0, TIpCtrlForm::IpAddress);
+    const std::string mode = agentValue(kIf + ".6." + address.toStdString());
+    form.ListView1->topLevelItem(0)->setSelected(true);
+    auto& d = openDialog(form, TIPCtrlEdtForm::Mode::Edit);
+    d.ModeComboBox->setCurrentText(mode == "4" ? "manual" : "dhcp");
+    d.SetButton->click();
+    EXPECT_EQ(platform_.messages, QStringList{"Get data not complete"});
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+    ASSERT_TRUE(settle(form.binding()));
+    EXPECT_EQ(agentValue(kIf + ".6." + address.toStdString()), mode);
+    EXPECT_EQ(form.ListView1->topLevelItemCount(), walkCount(kIf + ".6"));
+}
+
 TEST_F(IpControl, StopEndsTheWalkAndTheNextWriteStillReachesTheAgent) {
     // Row by row (SNMPv1 reads with GETNEXT), each answer late.
     restartSim({"--delay", "150"});

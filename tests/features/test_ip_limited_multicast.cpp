@@ -67,8 +67,8 @@ TEST_F(IpLimitedMulticast, ListsThePortsAndEditsOneFromADoubleClick) {
         caption = d->windowTitle();
         portEnabled = d->PortEdit->isEnabled();
         EXPECT_EQ(d->PortEdit->text(), "3");
-        d->HeadEdit->setText("224.1.1.01");
-        d->TailEdit->setText("224.1.1.200");
+        d->HeadEdit->setText("224.001.1.01");
+        d->TailEdit->setText("224.1.010.200");
         d->AccessComboBox->setCurrentIndex(d->AccessComboBox->findText("deny"));
         d->StateComboBox->setCurrentIndex(d->StateComboBox->findText("enabled"));
         // Would be sent as "invalid" if the write carried Delete State.
@@ -85,7 +85,7 @@ TEST_F(IpLimitedMulticast, ListsThePortsAndEditsOneFromADoubleClick) {
     EXPECT_FALSE(portEnabled);
     EXPECT_TRUE(platform_.messages.isEmpty()) << platform_.messages.join("|").toStdString();
     EXPECT_EQ(agentValue(kTable + ".2.3"), "224.1.1.1");
-    EXPECT_EQ(agentValue(kTable + ".3.3"), "224.1.1.200");
+    EXPECT_EQ(agentValue(kTable + ".3.3"), "224.1.10.200");
     EXPECT_EQ(agentValue(kTable + ".4.3"), "2");
     EXPECT_EQ(agentValue(kTable + ".5.3"), "3");
     EXPECT_EQ(agentValue(kTable + ".6.3"), "1") << "Delete State is not written by Edit";

@@ -142,6 +142,23 @@ TEST_F(IpStaticRoute, AddsRoutesInCanonicalFormAndTheDefaultRouteThenDeletesIt) 
     EXPECT_FALSE(form.DeleteButton->isEnabled());
 }
 
+// A write during the read would end the read's busy state, and the read
+// after it would start a second walk on the same request.
+TEST_F(IpStaticRoute, NoWriteWhileTheListIsRead) {
+    restartSlowSim();
+    TIpStaticRouteForm form(context());
+    ASSERT_TRUE(firstRowWhileReading(form));
+    auto& d = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
+    fill(d, "10.30.0.0", "255.255.0.0", "10.1.1.9", "");
+    d.SetButton->click();
+    EXPECT_EQ(platform_.messages, QStringList{"Get data not complete"});
+    EXPECT_TRUE(d.isVisible());
+    d.hide();
+    ASSERT_TRUE(settle(form.binding()));
+    EXPECT_EQ(agentValue(kRoute + ".6.10.30.0.0.255.255.0.0.1"), "No Such Instance");
+    EXPECT_EQ(form.ListView1->topLevelItemCount(), walkCount(kRoute + ".6"));
+}
+
 TEST_F(IpStaticRoute, ARefusedWriteKeepsTheDialogAndRestoresTheAccessWords) {
     restartSim({"--fail-set", kRoute + ".4=commitFailed"});
     TIpStaticRouteForm form(context());

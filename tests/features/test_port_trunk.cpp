@@ -56,8 +56,10 @@ TEST_F(PortTrunk, ListsTheTrunksAndSplitsTheMasterPort) {
     EXPECT_FALSE(form.SetButton->isEnabled());
 
     // Trunk 2: master 13, members 13-15, lacp, disabled.
+    EXPECT_FALSE(drawnGrey(form.ED_Index));
     select(form, "2");
     EXPECT_TRUE(form.ED_Index->isReadOnly());
+    EXPECT_TRUE(drawnGrey(form.ED_Index));
     EXPECT_EQ(form.ED_Name->text(), "servers");
     EXPECT_EQ(form.UnitEdit->text(), "1");
     EXPECT_EQ(form.PortEdit->text(), "13");
@@ -80,6 +82,7 @@ TEST_F(PortTrunk, ListsTheTrunksAndSplitsTheMasterPort) {
     // Clicking beside the rows clears the fields.
     form.ListView1->clearSelection();
     EXPECT_FALSE(form.ED_Index->isReadOnly());
+    EXPECT_FALSE(drawnGrey(form.ED_Index));
     EXPECT_TRUE(form.ED_Index->text().isEmpty());
     EXPECT_TRUE(form.PortEdit->text().isEmpty());
     EXPECT_TRUE(form.ST_FloodingPort->text().isEmpty());

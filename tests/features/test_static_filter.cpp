@@ -21,12 +21,12 @@ const std::string kUnicast = "1.3.6.1.2.1.17.7.1.3.1.1";
 const std::string kMulticast = "1.3.6.1.2.1.17.7.1.3.2.1";
 using Var = TStaticFilterForm::Var;
 
-// The instance of VLAN `vlan`, a MAC address and receive port 0.
-std::string entry(int vlan, const std::string& mac) {
+// The instance of VLAN `vlan`, a MAC address and a receive port (0: any).
+std::string entry(int vlan, const std::string& mac, int receivePort = 0) {
     std::string out = "." + std::to_string(vlan);
     for (std::size_t i = 0; i + 1 < mac.size(); i += 2)
         out += "." + std::to_string(std::stoi(mac.substr(i, 2), nullptr, 16));
-    return out + ".0";
+    return out + "." + std::to_string(receivePort);
 }
 
 void setStatus(TStaticFilterForm& form, const QString& text) {
@@ -87,6 +87,52 @@ TEST_F(StaticFilter, AddRefusesMissingOrMalformedKeysAndAnotherStatus) {
     }
     EXPECT_EQ(walkCount(kUnicast + ".4"), unicastRows);
     EXPECT_EQ(walkCount(kMulticast + ".5"), multicastRows);
+}
+
+// kx-sim's last row (VLAN 30) is at a receive port other than 0, so after a
+// read that row's port is the one the window last decoded.
+TEST_F(StaticFilter, AddMakesTheAnyPortEntryAndDeleteKeepsTheSelectedRowsPort) {
+    struct Case {
+        std::string table, status, vlanEdit, addressEdit, listedMac;
+        int listedPort;
+    };
+    const Case cases[] = {
+        {kUnicast, ".4", "ED_UnicastVID", "UnicastAddress", "001A2B3C5030", 7},
+        {kMulticast, ".5", "ED_MulticastVID", "ED_MACAddress", "01005E1E1E1E", 9},
+    };
+    TUnicastFilterInformationForm unicast(context());
+    TMulticastFilterInformationForm multicast(context());
+    TStaticFilterForm* const forms[] = {&unicast, &multicast};
+    for (int k = 0; k < 2; ++k) {
+        const Case& c = cases[k];
+        TStaticFilterForm& form = *forms[k];
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(settle(form.binding()));
+        const std::string listed = entry(30, c.listedMac, c.listedPort);
+        ASSERT_EQ(agentValue(c.table + c.status + listed), "3");
+        auto* vlan = form.findChild<QLineEdit*>(QString::fromStdString(c.vlanEdit));
+        auto* address = form.findChild<QLineEdit*>(QString::fromStdString(c.addressEdit));
+        const std::string macs[] = {"00AA00000001", "00AA00000002"};
+        for (int pass = 0; pass < 2; ++pass) {
+            // Straight after the read, then after a selection given up.
+            if (pass == 1) {
+                select(form, {{Var::Vlan, "30"}});
+                form.table().clearSelection();
+            }
+            vlan->setText("40");
+            address->setText(QString::fromStdString(macs[pass]));
+            setStatus(form, "permanent");
+            form.findChild<QPushButton*>("AddButton")->click();
+            EXPECT_EQ(agentValue(c.table + c.status + entry(40, macs[pass])), "3");
+            EXPECT_EQ(agentValue(c.table + c.status + entry(40, macs[pass], c.listedPort)),
+                      "No Such Instance");
+            ASSERT_TRUE(settle(form.binding()));
+        }
+        select(form, {{Var::Vlan, "30"}});
+        form.findChild<QPushButton*>("DeleteButton")->click();
+        EXPECT_EQ(agentValue(c.table + c.status + listed), "No Such Instance");
+        ASSERT_TRUE(settle(form.binding()));
+    }
 }
 
 TEST_F(StaticFilter, UnicastEntriesAreMadePermanentAndRemoved) {

@@ -198,6 +198,85 @@ TEST_F(VlanStatic, AVlanIdOutsideOneTo4094IsRefused) {
     EXPECT_EQ(agentValue(kStatic + ".1.4094"), "typed") << memo(form);
 }
 
+// A selected VLAN's ID is locked, and its lists go to it and no other: an
+// ID emptied or changed behind the lock is not written anywhere.
+TEST_F(VlanStatic, TheSelectedVlansIdIsLockedAndSetWritesThatVlanOnly) {
+    TVlanStaticForm form(context());
+    ASSERT_TRUE(settled(form));
+    EXPECT_FALSE(form.ED_VLANID->isReadOnly());
+    EXPECT_FALSE(drawnGrey(form.ED_VLANID));
+    select(form, "10");
+    EXPECT_TRUE(form.ED_VLANID->isReadOnly());
+    EXPECT_TRUE(drawnGrey(form.ED_VLANID));
+
+    form.ED_VLANID->setText("");
+    form.ED_VLANName->setText("emptied");
+    form.SetBtn->click();
+    EXPECT_EQ(platform_.messages, QStringList{"VLAN ID should be between 1 and 4094"});
+    EXPECT_EQ(agentValue(kStatic + ".1.0"), "No Such Instance");
+    EXPECT_EQ(agentValue(kStatic + ".1.10"), "servers");
+
+    const std::string egress20 = agentHex(kStatic + ".2.20");
+    select(form, "10");
+    form.ED_VLANID->setText("20");
+    form.ED_VLANName->setText("moved");
+    form.SetBtn->click();
+    ASSERT_TRUE(settled(form));
+    EXPECT_EQ(agentValue(kStatic + ".1.10"), "moved") << memo(form);
+    EXPECT_NE(agentValue(kStatic + ".1.20"), "moved");
+    EXPECT_EQ(agentHex(kStatic + ".2.20"), egress20);
+    EXPECT_FALSE(form.ED_VLANID->isReadOnly()) << "unlocked with the editor cleared";
+    EXPECT_FALSE(drawnGrey(form.ED_VLANID));
+}
+
+// The agent refuses a port both egress and forbidden only after part of the
+// VLAN is written: the window refuses it first, naming the port.
+TEST_F(VlanStatic, APortBothEgressAndForbiddenIsRefusedBeforeAnyWrite) {
+    struct Case {
+        const char* profile;
+        bool stacked;
+        int both;
+        QString message;
+    };
+    const Case cases[] = {
+        {"stack-mixed", true, 66,
+         "Port 2 of unit 2 cannot be both an egress port and a forbidden egress port."},
+        {"standalone", false, 3,
+         "Port 3 cannot be both an egress port and a forbidden egress port."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        restartSim({}, c.profile);
+        FeatureContext ctx = context();
+        ctx.stacked = c.stacked;
+        ctx.units = {{.id = "1", .model = "KX-7180"}};
+        if (c.stacked)
+            ctx.units.push_back({.id = "2", .model = "KX-7140"});
+        TVlanStaticForm form(ctx);
+        ASSERT_TRUE(settled(form));
+        platform_.messages.clear();
+        form.ED_VLANID->setText("40");
+        form.ED_VLANName->setText("lab");
+        tick(form.EgressSelector, {1, c.both});
+        tick(form.ForbiddenSelector, {c.both});
+        form.AddBtn->click();
+        EXPECT_EQ(platform_.messages, QStringList{c.message});
+        EXPECT_EQ(agentValue(kStatic + ".5.40"), "No Such Instance");
+        EXPECT_EQ(form.ED_VLANID->text(), "40") << "what was typed stays";
+
+        // Set likewise: VLAN 10 keeps its lists and its name.
+        platform_.messages.clear();
+        const std::string forbidden = agentHex(kStatic + ".3.10");
+        select(form, "10");
+        form.ED_VLANName->setText("changed");
+        tick(form.ForbiddenSelector, {1});
+        form.SetBtn->click();
+        EXPECT_EQ(platform_.messages.size(), 1);
+        EXPECT_EQ(agentHex(kStatic + ".3.10"), forbidden);
+        EXPECT_EQ(agentValue(kStatic + ".1.10"), "servers");
+    }
+}
+
 // Delete sends the status alone: it goes through while the agent refuses
 // every write of an egress list. A refused Add shows why, keeps what was
 // typed and leaves the window usable.

@@ -7,10 +7,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
+#include <optional>
 
 using Startup = ShellTest;
 
@@ -254,4 +259,40 @@ TEST_F(Startup, CaptionsAreWhatTheWindowsSetAndMessageBoxesKeepTheirTitle) {
     platform().message(nullptr, "Some text");
     setPlatform(&platform_);
     EXPECT_EQ(title, "KX-7180");
+}
+
+// A Yes/No question left by Esc, by closing it or by Enter gives the answer
+// its caller named safe (the one that writes nothing); the buttons give
+// their own answers.
+TEST_F(Startup, AYesNoQuestionDismissedGivesTheSafeAnswer) {
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox*)> answer;
+        std::optional<bool> result; // nullopt: the safe answer
+    };
+    const Case cases[] = {
+        {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, std::nullopt},
+        {"close", [](QMessageBox* box) { box->close(); }, std::nullopt},
+        {"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, std::nullopt},
+        {"Yes", [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, true},
+        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, false},
+    };
+    setPlatform(nullptr); // the desktop platform
+    for (const Case& c : cases) {
+        for (bool safe : {true, false}) {
+            SCOPED_TRACE(std::string(c.how) + (safe ? " safe Yes" : " safe No"));
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                shown = true;
+                c.answer(box);
+            });
+            const bool answer = platform().askYesNo(nullptr, "Go on?", safe);
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(answer, c.result.value_or(safe));
+        }
+    }
+    setPlatform(&platform_);
 }

@@ -33,6 +33,12 @@ bool RecordingPlatform::confirm(QWidget*, const QString& text) {
     return confirmAnswers.isEmpty() ? confirmDefault : confirmAnswers.takeFirst();
 }
 
+bool RecordingPlatform::askYesNo(QWidget*, const QString& text, bool safeAnswer) {
+    confirmations << text;
+    const Reply reply = replies.isEmpty() ? Reply::Escape : replies.takeFirst();
+    return reply == Reply::Escape ? safeAnswer : reply == Reply::Yes;
+}
+
 void RecordingPlatform::errorBox(QWidget*, const QString& text) {
     errors << text;
 }

@@ -51,6 +51,10 @@ public:
     // Answers to confirmations, first one first; `confirmDefault` after.
     QList<bool> confirmAnswers;
     bool confirmDefault = true;
+    // Yes/No questions: asked in `confirmations` too, answered from
+    // `replies`, first one first, then by Esc (the caller's safe answer).
+    enum class Reply { Yes, No, Escape };
+    QList<Reply> replies;
     bool startResult = true;
     bool helpResult = true;
     // Answers to help files asked for, first one first; `helpResult` after.
@@ -63,6 +67,7 @@ public:
     std::optional<QString> registryValue(const QString& key, const QString& name) override;
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& text, bool safeAnswer) override;
     void errorBox(QWidget* parent, const QString& text) override;
     void beep() override;
     bool startDetached(const QString& program, const QStringList& arguments) override;

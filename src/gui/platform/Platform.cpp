@@ -103,6 +103,15 @@ public:
                         QMessageBox::Ok | QMessageBox::Cancel, parent);
         return box.exec() == QMessageBox::Ok;
     }
+    bool askYesNo(QWidget* parent, const QString& text, bool safeAnswer) override {
+        QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        // Left to itself the box takes No for Esc and close.
+        const QMessageBox::StandardButton safe = safeAnswer ? QMessageBox::Yes : QMessageBox::No;
+        box.setEscapeButton(safe);
+        box.setDefaultButton(safe);
+        return box.exec() == QMessageBox::Yes;
+    }
     void errorBox(QWidget* parent, const QString& text) override {
         // Also on the error stream, for runs without anyone at the screen.
         std::fprintf(stderr, "crestline: %s\n", qPrintable(text));

@@ -23,8 +23,12 @@ public:
 
     // A plain message box with OK.
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // OK/Cancel; true for OK.
+    // OK/Cancel; true for OK. Esc and closing the box are Cancel.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // Yes/No; true for Yes. Esc, closing the box and Enter give `safeAnswer`,
+    // the caller's answer that writes nothing: a box dismissed in passing
+    // must not change the device.
+    virtual bool askYesNo(QWidget* parent, const QString& text, bool safeAnswer) = 0;
     // The box that shows a failure that escaped to the application.
     virtual void errorBox(QWidget* parent, const QString& text) = 0;
     virtual void beep() = 0;

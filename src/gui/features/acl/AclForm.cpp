@@ -63,7 +63,8 @@ void TAclForm::selectionChanged() {
 }
 
 bool TAclForm::listed(const std::vector<std::pair<int, QString>>& cells) const {
-    return table_ && table_->findRow(cells) >= 0;
+    // Keys are numbers: "05" names profile 5.
+    return table_ && table_->findRowByValue(cells) >= 0;
 }
 
 bool TAclForm::writeLeavingOut(const std::vector<int>& leftOut) {

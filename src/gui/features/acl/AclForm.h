@@ -44,7 +44,7 @@ protected:
     // After a row was chosen (the binding has filled the controls).
     virtual void rowChosen() {}
 
-    // A row of the list with these cells (variable, text), the duplicate test.
+    // A row of the list with these cells (variable, value), the duplicate test.
     bool listed(const std::vector<std::pair<int, QString>>& cells) const;
 
     // One write of the controls with `leftOut` not sent; the list read again

@@ -216,9 +216,7 @@ void TIPMaskInformationForm::BT_AddClick() {
     if (!pass)
         return;
     // Masks go out in their canonical form ("010.0.0.1" as 10.0.0.1).
-    for (QLineEdit* edit : {IpAddMaskSrcEdit, IpAddMaskDstEdit})
-        if (auto canonical = nvcheck::canonicalQuad(edit->text().toStdString()))
-            edit->setText(QString::fromStdString(*canonical));
+    canonicalizeQuads({IpAddMaskSrcEdit, IpAddMaskDstEdit});
     writeLeavingOut(ipMaskLeftOut({
         .state = state,
         .protocol = protocol,

@@ -186,9 +186,7 @@ bool TIPRuleForm::inputsPass() {
 
 void TIPRuleForm::writeRule() {
     // Addresses go out in their canonical form ("010.0.0.1" as 10.0.0.1).
-    for (QLineEdit* edit : {SourceIPEdit, DestIPEdit})
-        if (auto canonical = nvcheck::canonicalQuad(edit->text().toStdString()))
-            edit->setText(QString::fromStdString(*canonical));
+    canonicalizeQuads({SourceIPEdit, DestIPEdit});
     // The protocol shown (the rule's, from its profile) decides which
     // fields belong to the rule, ticked or not: the agent keeps the
     // protocol, so its box only says whether to show it.

@@ -128,9 +128,12 @@ std::optional<std::array<bool, 4>> TMethodListForm::methodCheck() {
             later = later || counts[n];
         if (!later)
             break;
-        if (platform().confirm(this, QStringLiteral("Method(s) after method local and none "
-                                                    "is(are) ineffective. Do you want to change "
-                                                    "your configurations?")))
+        // Yes edits again; only No writes, so Esc means Yes.
+        if (platform().askYesNo(this,
+                                QStringLiteral("Method(s) after method local and none is(are) "
+                                               "ineffective. Do you want to change your "
+                                               "configurations?"),
+                                true))
             return std::nullopt;
         for (int n = m + 1; n < 4; ++n)
             counts[n] = false;

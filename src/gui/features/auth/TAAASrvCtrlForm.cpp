@@ -75,12 +75,17 @@ void TAAASrvCtrlForm::SetButtonClick() {
          nullptr},
         {[this] { return !edtSrvIP->text().isEmpty(); }, "Please input Server IP Address.",
          nullptr},
+        // The address is part of the instance: a part past 255 would name
+        // another member than the one typed.
+        {[this] { return nvcheck::canonicalQuad(edtSrvIP->text().toStdString()).has_value(); },
+         "Please input a valid ip!", edtSrvIP},
         {[this] { return cbxAuthPtcl->currentIndex() >= 0; },
          "Please choose Server Authentication Protocol.", nullptr},
         {[this] { return cbxOper->currentIndex() >= 0; }, "Please choose Operate.", nullptr},
     };
     if (!passChecks(this, checks))
         return;
+    canonicalizeQuads({edtSrvIP});
     // A one-shot write: its outcome is known before the window goes on.
     const bool asynchronous = binding_->asynchronous;
     binding_->asynchronous = false;

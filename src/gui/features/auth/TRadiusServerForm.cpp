@@ -42,8 +42,7 @@ QString orDefault(const QString& text, const QString& fallback) {
 
 } // namespace
 
-RadiusAddress checkRadiusAddress(const QString& text) {
-    const QString t = text.left(15);
+RadiusAddress checkRadiusAddress(const QString& t) {
     int dots = 0;
     QString part;
     auto partPasses = [&part]() -> RadiusAddress {
@@ -171,9 +170,10 @@ bool TRadiusServerEditForm::duplicatePasses() {
     const QString auth = orDefault(PortIndexEdit->text(), kAuthPort);
     const QString acct = orDefault(AccountPortEdit->text(), kAcctPort);
     for (int row = 0; row < table.rowCount(); ++row) {
+        // Ports by value: "01812" is 1812.
         if (table.cell(row, TRadiusServerForm::Address) == ip && table.secretOf(row) == key &&
-            table.cell(row, TRadiusServerForm::AuthPort) == auth &&
-            table.cell(row, TRadiusServerForm::AcctPort) == acct) {
+            TTableController::sameValue(table.cell(row, TRadiusServerForm::AuthPort), auth) &&
+            TTableController::sameValue(table.cell(row, TRadiusServerForm::AcctPort), acct)) {
             platform().message(this, QStringLiteral("the variable is already exist"));
             return false;
         }
@@ -192,7 +192,10 @@ void TRadiusServerEditForm::add() {
         IndexComboBox->setFocus();
         return;
     }
-    if (!addressPasses(false) || !duplicatePasses())
+    if (!addressPasses(false))
+        return;
+    canonicalizeQuads({IpEdit});
+    if (!duplicatePasses())
         return;
     using V = TRadiusServerForm::Var;
     // The row first, then its fields with the row active.
@@ -216,7 +219,10 @@ void TRadiusServerEditForm::add() {
 
 void TRadiusServerEditForm::edit() {
     TTableController& table = list_.table();
-    if (!addressPasses(true) || !duplicatePasses())
+    if (!addressPasses(true))
+        return;
+    canonicalizeQuads({IpEdit});
+    if (!duplicatePasses())
         return;
     using V = TRadiusServerForm::Var;
     std::vector<int> excluded;

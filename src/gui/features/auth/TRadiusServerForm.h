@@ -12,7 +12,8 @@ class QLineEdit;
 class TRadiusServerForm;
 
 // The address check of the dialog: 1 to 3 digits a part, each 1 to 255 or a
-// lone "0", exactly three dots, at most 15 characters read.
+// lone "0", exactly three dots, the whole text read (a 16th character left
+// unread let "192.168.100.1001" through).
 enum class RadiusAddress { Valid, Invalid, PartTooLong };
 RadiusAddress checkRadiusAddress(const QString& text);
 // The first reserved-address message the text meets, or empty.

@@ -1,5 +1,6 @@
 #include "gui/features/auth/TServerInformationForm.h"
 
+#include "core/NvChecks.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
@@ -91,6 +92,8 @@ TServerInformationForm::TServerInformationForm(const FeatureContext& context)
 }
 
 void TServerInformationForm::selectionChanged() {
+    // A key typed for one server is never sent to another.
+    KeyEdit->clear();
     const bool selected = table_ && table_->hasSelection();
     // A server is re-keyed by deleting it and adding it again.
     IPEdit->setEnabled(!selected);
@@ -99,7 +102,6 @@ void TServerInformationForm::selectionChanged() {
 }
 
 void TServerInformationForm::resetButtons() {
-    KeyEdit->clear();
     if (table_)
         table_->clearSelection();
     selectionChanged();
@@ -110,10 +112,18 @@ bool TServerInformationForm::keysGiven() {
         platform().message(this, QStringLiteral("Server IP must be set."));
         return false;
     }
+    // The address is the row's instance: a part past 255 would name
+    // another server than the one typed.
+    if (!nvcheck::canonicalQuad(IPEdit->text().toStdString())) {
+        platform().message(this, QStringLiteral("Please input a valid ip!"));
+        IPEdit->setFocus();
+        return false;
+    }
     if (ProtocolComboBox->currentIndex() < 0) {
         platform().message(this, QStringLiteral("Protocol must be set."));
         return false;
     }
+    canonicalizeQuads({IPEdit});
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
@@ -19,6 +21,25 @@ bool passChecks(QWidget* dialog, const std::vector<nvcheck::Check<QWidget>>& che
     if (failed->focus && failed->focus->isEnabled())
         failed->focus->setFocus();
     return false;
+}
+
+void canonicalizeQuads(std::initializer_list<QLineEdit*> edits) {
+    for (QLineEdit* edit : edits)
+        if (auto canonical = nvcheck::canonicalQuad(edit->text().toStdString()))
+            edit->setText(QString::fromStdString(*canonical));
+}
+
+void lockKeyField(QLineEdit* edit, bool locked) {
+    edit->setReadOnly(locked);
+    QPalette palette = edit->parentWidget() ? edit->parentWidget()->palette() : QPalette();
+    if (locked) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text}) {
+            const QColor grey = palette.color(QPalette::Disabled, role);
+            palette.setColor(QPalette::Active, role, grey);
+            palette.setColor(QPalette::Inactive, role, grey);
+        }
+    }
+    edit->setPalette(palette);
 }
 
 TFeatureForm::TFeatureForm(const FeatureContext& context, int designedWidth, int designedHeight,

@@ -15,12 +15,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class NvSNMPRequest2Edits;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -36,6 +38,15 @@ template <class Control, class... Args> Control* designed(const char* name, Args
 // box over `dialog`, the focus on its field when that field can take it.
 // True when every check passes.
 bool passChecks(QWidget* dialog, const std::vector<nvcheck::Check<QWidget>>& checks);
+
+// After the checks: the edits' dotted quads in the canonical form ("010.0.0.1"
+// as 10.0.0.1), the form an agent takes and an instance is made of. Other
+// texts stay as they are.
+void canonicalizeQuads(std::initializer_list<QLineEdit*> edits);
+
+// The key field of a selected row: read-only and drawn grey like a disabled
+// field, so that it does not look as if a new key could be typed there.
+void lockKeyField(QLineEdit* edit, bool locked);
 
 // A unit of the stack, as the main window's discovery read it.
 struct StackUnit {

@@ -85,14 +85,33 @@ QString TTableController::cell(int row, int variable) const {
     return view->topLevelItem(row)->text(column);
 }
 
-int TTableController::findRow(const std::vector<std::pair<int, QString>>& cells) const {
+template <class Same>
+int TTableController::findRowWith(const std::vector<std::pair<int, QString>>& cells,
+                                  Same same) const {
     for (int row = 0; row < rowCount(); ++row) {
-        const bool all = std::all_of(cells.begin(), cells.end(),
-                                     [&](const auto& c) { return cell(row, c.first) == c.second; });
+        const bool all = std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
+            return same(cell(row, c.first), c.second);
+        });
         if (all)
             return row;
     }
     return -1;
+}
+
+int TTableController::findRow(const std::vector<std::pair<int, QString>>& cells) const {
+    return findRowWith(cells, [](const QString& a, const QString& b) { return a == b; });
+}
+
+int TTableController::findRowByValue(const std::vector<std::pair<int, QString>>& cells) const {
+    return findRowWith(cells, &TTableController::sameValue);
+}
+
+bool TTableController::sameValue(const QString& a, const QString& b) {
+    bool aNumber = false;
+    bool bNumber = false;
+    const qlonglong x = a.toLongLong(&aNumber);
+    const qlonglong y = b.toLongLong(&bNumber);
+    return aNumber && bNumber ? x == y : a == b;
 }
 
 bool TTableController::write(const std::vector<int>& excluded, bool refreshAfter) {
@@ -119,6 +138,10 @@ bool TTableController::writeSelectedStatus(int statusVariable, const std::string
 bool TTableController::writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                                     int statusVariable, const std::string& statusText,
                                     bool refreshAfter) {
+    // A write during a read would end the read's busy state with its own,
+    // and the read after the write would start a second walk on the request.
+    if (!requireIdle())
+        return false;
     bool written;
     {
         NvAccessGuard guard(binding_.request.varList);
@@ -131,6 +154,8 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
         const bool asynchronous = binding_.asynchronous;
         binding_.asynchronous = false;
         written = window_.guarded([&] {
+            // Unbound, so collecting leaves them alone.
+            applyNewRowKeys();
             if (statusVariable < 0 && secretVariable_ >= 0) {
                 // The secret's variable holds the mask copied from the list.
                 binding_.collectValues();
@@ -157,6 +182,17 @@ bool TTableController::writeGuarded(const std::vector<int>& excluded, const std:
     if (refreshAfter && written)
         refresh();
     return written;
+}
+
+void TTableController::setNewRowKey(int variable, std::string value) {
+    newRowKeys_.emplace_back(variable, std::move(value));
+}
+
+void TTableController::applyNewRowKeys() {
+    if (hasSelection())
+        return;
+    for (const auto& [variable, value] : newRowKeys_)
+        binding_.request.varList.item(variable).value = value;
 }
 
 const QString TTableController::kSecretMask = QStringLiteral("********");

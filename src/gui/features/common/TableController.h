@@ -49,9 +49,14 @@ public:
     QString cell(int row, int variable) const;
     // The first row whose cells hold the texts given by variable index, or -1.
     int findRow(const std::vector<std::pair<int, QString>>& cells) const;
+    // Likewise, comparing by sameValue: for keys typed as numbers.
+    int findRowByValue(const std::vector<std::pair<int, QString>>& cells) const;
+    // Numbers by their value ("05" is 5), other texts as they are.
+    static bool sameValue(const QString& a, const QString& b);
 
     // Writes the row of the bound controls (and the selected row) with the
-    // variables in `excluded` left out.
+    // variables in `excluded` left out. While the table is being read every
+    // write is refused with requireIdle's message.
     bool write(const std::vector<int>& excluded, bool refreshAfter = true);
     // Writes the selected row's keys and `statusText` into `statusVariable`,
     // nothing else.
@@ -72,8 +77,16 @@ public:
     QString secretOf(int row) const;
     static const QString kSecretMask;
 
+    // A key with no control (a receive port): a row written while none is
+    // selected takes `value`, a selected row keeps its own. Without this the
+    // key would hold whatever row the last read decoded.
+    void setNewRowKey(int variable, std::string value);
+
 private:
+    template <class Same>
+    int findRowWith(const std::vector<std::pair<int, QString>>& cells, Same same) const;
     void maskSecrets();
+    void applyNewRowKeys();
     bool writeGuarded(const std::vector<int>& excluded, const std::vector<int>& kept,
                       int statusVariable, const std::string& statusText, bool refreshAfter);
     void showRowCount();
@@ -86,4 +99,5 @@ private:
     int secretVariable_ = -1;
     QLineEdit* secretEdit_ = nullptr;
     std::map<const void*, QString> secrets_; // by list item
+    std::vector<std::pair<int, std::string>> newRowKeys_;
 };

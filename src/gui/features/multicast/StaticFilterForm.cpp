@@ -39,6 +39,9 @@ void TStaticFilterForm::build(const NvSNMPVarDesc* table, const QString& portsCa
         under->addWidget(PageControl1, 1);
         b.bindComboBox(Status, StatusComboBox);
         startList(std::move(rowButtons));
+        // No control for the receive port: an entry typed in is the one for
+        // any port.
+        table_->setNewRowKey(ReceivePort, "0");
         connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
                 &TStaticFilterForm::selectionChanged);
         selectionChanged();

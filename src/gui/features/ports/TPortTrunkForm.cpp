@@ -135,7 +135,7 @@ TPortTrunkForm::~TPortTrunkForm() {
 }
 
 void TPortTrunkForm::clearFields() {
-    ED_Index->setReadOnly(false);
+    lockKeyField(ED_Index, false);
     ED_Index->clear();
     ED_Name->clear();
     PortEdit->clear();
@@ -153,7 +153,7 @@ void TPortTrunkForm::selectionChanged() {
         return;
     }
     // The binding has put the row into the fields.
-    ED_Index->setReadOnly(true);
+    lockKeyField(ED_Index, true);
     ports::showPort(UnitEdit, PortEdit, ED_MasterPort->text().toInt());
     choose(ComboBox1, Combo_State->currentText() == QStringLiteral("disable")
                           ? QStringLiteral("disable")

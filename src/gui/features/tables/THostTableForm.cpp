@@ -135,6 +135,10 @@ bool THostTableEditForm::checksPass() {
     const QString address = IPAddressEdit->text();
     if (add && address.isEmpty())
         return fail(QStringLiteral("IP Address can't be empty"), IPAddressEdit);
+    // The TOS is the second half of the row's instance: an empty one would
+    // be written as 0.
+    if (add && !nvcheck::isNumberIn(TOSEdit->text().toStdString(), 0, 30))
+        return fail(QStringLiteral("TOS should be between 0 and 30"), TOSEdit);
     if (const TCheckedFields::Row* empty = fields_.firstTickedEmpty())
         return fail(add && empty->variable == THostTableForm::Metric ? kMetricEmptyOnAdd
                                                                      : empty->emptyMessage,

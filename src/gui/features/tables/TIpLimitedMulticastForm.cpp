@@ -67,6 +67,8 @@ void TIpLimitedMulticastEditForm::SetButtonClick() {
     // A write now would take the variables of the read under way.
     if (!table.requireIdle())
         return;
+    // The agent takes an address only in its canonical form.
+    canonicalizeQuads({HeadEdit, TailEdit});
     bool written;
     {
         NvAccessGuard guard(list_.binding().request.varList);

@@ -1,5 +1,6 @@
 #include "gui/features/vlan/TDoubleVLANForm.h"
 
+#include "core/NvChecks.h"
 #include "core/Oids.h"
 #include "core/OptionLists.h"
 #include "gui/binding/NvSNMPRequest2Edits.h"
@@ -164,7 +165,7 @@ void TDoubleVLANForm::selectionChanged() {
             clearFields();
         return;
     }
-    edtID->setReadOnly(selected);
+    lockKeyField(edtID, selected);
     SetButton->setEnabled(selected);
     DeleteButton->setEnabled(selected);
     if (!selected)
@@ -178,6 +179,11 @@ void TDoubleVLANForm::SetButtonClick() {
 
 void TDoubleVLANForm::AddButtonClick() {
     if (!table_ || !configurable_ || !table_->requireIdle())
+        return;
+    // The SP VID is the row's instance: an empty one would be written as 0.
+    if (!passChecks(this,
+                    {{[this] { return nvcheck::isNumberIn(edtID->text().toStdString(), 1, 4094); },
+                      "Double VLAN SP VID should be between 1 and 4094", edtID}}))
         return;
     cbxStatus->setCurrentIndex(cbxStatus->findText(QStringLiteral("createAndGo")));
     table_->write({});

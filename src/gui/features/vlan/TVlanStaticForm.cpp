@@ -8,6 +8,7 @@
 #include "gui/binding/NvSNMPRequest2Edits.h"
 #include "gui/features/common/TableController.h"
 #include "gui/frontpanel/TStackingPortUitForm.h"
+#include "gui/platform/Platform.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -123,6 +124,7 @@ void TVlanStaticForm::readScalar() {
 
 void TVlanStaticForm::clearEditor() {
     ports_.clearAll();
+    lockKeyField(ED_VLANID, false);
     ED_VLANID->clear();
     ED_VLANName->clear();
     Status->setCurrentIndex(-1);
@@ -135,6 +137,34 @@ void TVlanStaticForm::selectionChanged() {
     DeleteBtn->setEnabled(selected);
     if (!selected)
         clearEditor();
+    else
+        lockKeyField(ED_VLANID, true); // a VLAN's lists never move to another
+}
+
+bool TVlanStaticForm::idPasses() {
+    return passChecks(
+        this, {{[this] { return nvcheck::isNumberIn(ED_VLANID->text().toStdString(), 1, 4094); },
+                "VLAN ID should be between 1 and 4094", ED_VLANID}});
+}
+
+bool TVlanStaticForm::portsConsistent() {
+    // The agent refuses such a port only after part of the VLAN is written.
+    const NvSNMPVarList& vars = binding_->request.varList;
+    const std::string& egress = vars.item(Egress).value;
+    const std::string& forbidden = vars.item(Forbidden).value;
+    for (int n = 1; n <= nvports::kStackUnits * nvports::kPortsPerUnit; ++n) {
+        if (!nvports::hasPort(egress, n) || !nvports::hasPort(forbidden, n))
+            continue;
+        const nvports::UnitPort at = nvports::unitPort(n);
+        const QString port = context().stacked
+                                 ? QStringLiteral("Port %1 of unit %2").arg(at.port).arg(at.unit)
+                                 : QStringLiteral("Port %1").arg(at.port);
+        platform().message(this, port + QStringLiteral(" cannot be both an egress port and a "
+                                                       "forbidden egress port."));
+        PageControl1->setCurrentWidget(ForbiddenSelector);
+        return false;
+    }
+    return true;
 }
 
 void TVlanStaticForm::RefreshBtnClick() {
@@ -157,15 +187,10 @@ bool TVlanStaticForm::writeOnly(const std::vector<int>& sent) {
 }
 
 void TVlanStaticForm::AddBtnClick() {
-    if (!table_ || !table_->requireIdle())
-        return;
-    const bool idOk = passChecks(
-        this, {{[this] { return nvcheck::isNumberIn(ED_VLANID->text().toStdString(), 1, 4094); },
-                "VLAN ID should be between 1 and 4094", ED_VLANID}});
-    if (!idOk)
+    if (!table_ || !table_->requireIdle() || !idPasses())
         return;
     Status->setCurrentIndex(kCreateAndGoEntry);
-    if (!guarded([this] { binding_->collectValues(); }))
+    if (!guarded([this] { binding_->collectValues(); }) || !portsConsistent())
         return;
     // The row is made without its forbidden ports; they go in a second write
     // once it exists, so that what was ticked is not dropped.
@@ -180,16 +205,18 @@ void TVlanStaticForm::AddBtnClick() {
 }
 
 void TVlanStaticForm::SetBtnClick() {
-    if (!table_ || !table_->requireSelection() || !table_->requireIdle())
+    if (!table_ || !table_->requireSelection() || !table_->requireIdle() || !idPasses())
         return;
     QTreeWidgetItem* selected = ListView1->selectedItems().first();
     auto before = [&](int v) {
         const int column = binding_->columnOf(v);
         return column < 0 ? std::string() : selected->text(column).toStdString();
     };
-    if (!guarded([this] { binding_->collectValues(); }))
+    if (!guarded([this] { binding_->collectValues(); }) || !portsConsistent())
         return;
     NvSNMPVarList& vars = binding_->request.varList;
+    // The selected VLAN's lists go to that VLAN, whatever the field holds.
+    vars.item(VlanId).value = before(VlanId);
     const int lists[] = {Egress, Forbidden, Untagged};
     std::string after[3];
     std::vector<int> narrowed{VlanId};

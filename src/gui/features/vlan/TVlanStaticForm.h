@@ -53,6 +53,9 @@ private:
     void clearEditor();
     void selectionChanged();
     void readScalar();
+    // The refusals before a write, each shown in a message box.
+    bool idPasses();
+    bool portsConsistent();
     // One synchronous write of the values gathered, with every variable but
     // `sent` left out. False after showing the failure.
     bool writeOnly(const std::vector<int>& sent);
