@@ -214,9 +214,9 @@ def type_name(value):
     return type(value).__name__
 
 
-def describe_constraints(spec):
+def describe_constraints(constraints):
     parts = []
-    for c in spec:
+    for c in constraints:
         if isinstance(c, constraint.ValueSizeConstraint):
             parts.append("SIZE(%d..%d)" % (c.start, c.stop))
         elif isinstance(c, constraint.ValueRangeConstraint):
