@@ -426,3 +426,71 @@ TEST_F(ExactWrites, DestroyingARequestInsideACompletionEndsAtOnce) {
     EXPECT_EQ(silent, nullptr);
     EXPECT_LT(destroyer.destroyMs, 1000);
 }
+
+// Octets that are no UTF-8 text reach the device byte for byte when the
+// operator did not touch them: in an edit, in a list cell and as a row's key.
+// They show one character per byte, the same on every read, and an edit of
+// such a value is written in the same one-byte form.
+TEST_F(ExactWrites, TextThatIsNoUtf8RoundTripsByteForByte) {
+    const Object latin{SCALAR "15", SYNTAX_DISPLAYSTR};
+    auto binding = scalars({latin, kName});
+    auto* shown = new QLineEdit(&window_);
+    auto* name = new QLineEdit(&window_);
+    binding->bindEdits(0, "%s", shown);
+    binding->bindEdits(1, "%s", name);
+    binding->get();
+    EXPECT_EQ(shown->text(), QString::fromLatin1("A\xE9"
+                                                 "B"));
+    name->setText("switch-two");
+    binding->set(true, true);
+    EXPECT_EQ(agentValue(latin), "41E942");
+    EXPECT_EQ(agentValue(kName), "7377697463682D74776F");
+    binding->get();
+    EXPECT_EQ(shown->text(), QString::fromLatin1("A\xE9"
+                                                 "B"))
+        << "stable";
+    shown->setText(QString::fromLatin1("A\xE9"
+                                       "C"));
+    binding->set(true, true);
+    EXPECT_EQ(agentValue(latin), "41E943");
+    // A character beyond one byte makes the edited text UTF-8.
+    shown->setText(QString::fromUtf8("A\u20AC"));
+    binding->set(true, true);
+    EXPECT_EQ(agentValue(latin), "41E282AC");
+
+#define LATIN "1.3.6.1.4.1.99321.99.2.6.1."
+    const NvSNMPVarDesc table[] = {
+        {LATIN "1", "Latin Key", SYNTAX_DISPLAYSTR, ACCESS_NOTACCESS},
+        {LATIN "2", "Latin Name", SYNTAX_DISPLAYSTR, ACCESS_READWRITE},
+        {LATIN "3", "Latin Level", SYNTAX_INTEGER, ACCESS_READWRITE},
+        {nullptr, nullptr, 0, 0},
+    };
+    for (bool fromList : {true, false}) {
+        SCOPED_TRACE(fromList ? "the row's name from the list" : "the name in an edit");
+        NvSNMPRequest2Edits rows(&window_);
+        rows.asynchronous = false;
+        rows.request.varList.assign(NvSNMPVarList(table, MVT_UMV, 1));
+        auto* view = new QTreeWidget(&window_);
+        auto* level = new QLineEdit(&window_);
+        rows.attachListView(view, false);
+        if (!fromList)
+            rows.bindEdits(1, "%s", new QLineEdit(&window_));
+        rows.bindEdits(2, "%i", level);
+        rows.get();
+        ASSERT_EQ(view->topLevelItemCount(), 2);
+        QTreeWidgetItem* row =
+            view->topLevelItem(0)->text(0) == "AB" ? view->topLevelItem(1) : view->topLevelItem(0);
+        EXPECT_EQ(row->text(0), QString::fromLatin1("A\xE9"
+                                                    "B"));
+        EXPECT_EQ(row->text(1), QString::fromLatin1("C\xE9"
+                                                    "D"));
+        row->setSelected(true);
+        const QString next = fromList ? "5" : "6";
+        level->setText(next);
+        rows.set(true, true);
+        EXPECT_EQ(agent(LATIN "3.3.65.233.66"), next.toStdString());
+        EXPECT_EQ(agent(LATIN "2.3.65.233.66", true), "43E944");
+        EXPECT_EQ(agent(LATIN "3.2.65.66"), "1");
+    }
+#undef LATIN
+}

@@ -5,6 +5,7 @@
 #include "core/NvOptionList.h"
 #include "core/NvRawValue.h"
 #include "core/NvUtils.h"
+#include "gui/binding/NvDeviceText.h"
 #include "gui/binding/NvOptionControls.h"
 
 #include <QCheckBox>
@@ -56,9 +57,9 @@ bool wrappedEvent(Kind kind, NvControlEvent& event) {
 
 std::string controlText(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text().toStdString();
+        return nvtext::octetsOf(label, label->text());
     if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text().toStdString();
+        return nvtext::octetsOf(edit, edit->text());
     if (auto* combo = qobject_cast<const QComboBox*>(control))
         return combo->currentText().toStdString();
     raiseCode(kBadControlType);
@@ -124,12 +125,16 @@ NvSNMPRequest2Edits::~NvSNMPRequest2Edits() {
 }
 
 void NvSNMPRequest2Edits::setControlText(QWidget* control, const std::string& text) {
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(QString::fromStdString(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        constraint_.showText(edit, QString::fromStdString(text));
-    else
+    const QString shown = nvtext::shown(text);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(shown);
+        nvtext::show(label, text, label->text());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        constraint_.showText(edit, shown);
+        nvtext::show(edit, text, edit->text());
+    } else {
         raiseCode(kBadControlType);
+    }
 }
 
 NvSNMPVar& NvSNMPRequest2Edits::variableAt(int index) {
@@ -597,7 +602,7 @@ void NvSNMPRequest2Edits::copySelectedRow() {
         return;
     for (std::size_t k = 0; k < columns_.size(); ++k)
         request.varList.item(columns_[k]).value =
-            selected.first()->text(static_cast<int>(k)).toStdString();
+            nvtext::octetsOf(selected.first(), static_cast<int>(k));
 }
 
 // While a table is read, rows go into the view and are painted together at
