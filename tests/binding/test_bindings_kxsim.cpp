@@ -643,3 +643,33 @@ TEST_F(BindingOnKxSim, AStoppedWalkLeavesTheRequestUsableAndAStoppedWriteClaimsN
     reader.getStep(true);
     EXPECT_EQ(reader.varList.item(1).value, "ALPHA");
 }
+
+// After a read, shown columns are as wide as their rows need, never narrower
+// than their captions; a hidden column stays out of sight.
+TEST_F(BindingOnKxSim, ShownColumnsWidenToTheirRowsAfterARead) {
+    const QString longName = QStringLiteral("a-name-this-long");
+    std::string out;
+    ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"},
+                         {ROW "2.1", "s", longName.toStdString()}, &out),
+              0)
+        << out;
+    const NvSNMPVarDesc table[] = {
+        {ROW "1", "Row Index", SYNTAX_INTEGER, ACCESS_READONLY},
+        {ROW "2", "Row Name", SYNTAX_DISPLAYSTR, ACCESS_READONLY},
+        {ROW "3", "Row State", SYNTAX_INTEGER, ACCESS_READWRITE | ACCESS_HIDDEN,
+         &optDisabledEnabled},
+        {nullptr, nullptr, 0, 0},
+    };
+    NvSNMPRequest2Edits binding(&window_);
+    binding.asynchronous = false;
+    binding.request.varList.assign(NvSNMPVarList(table, MVT_FMV, 1));
+    auto* view = new QTreeWidget(&window_);
+    binding.attachListView(view, false);
+    ASSERT_EQ(view->headerItem()->text(0), "Row State");
+    const int indexWidth = view->columnWidth(1);
+    binding.get();
+    ASSERT_EQ(view->topLevelItemCount(), 3);
+    EXPECT_EQ(view->columnWidth(0), 0);
+    EXPECT_EQ(view->columnWidth(1), indexWidth) << "the caption is wider than \"1\"";
+    EXPECT_GT(view->columnWidth(2), view->fontMetrics().horizontalAdvance(longName));
+}

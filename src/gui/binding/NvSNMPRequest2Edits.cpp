@@ -663,7 +663,19 @@ void NvSNMPRequest2Edits::getFinished() {
     pendingRows_.clear();
     listView_->setProperty(kReadingProperty, false);
     listView_->setUpdatesEnabled(true);
+    widenColumnsToContent();
     listView_->viewport()->update();
+}
+
+void NvSNMPRequest2Edits::widenColumnsToContent() {
+    const int cap = listView_->fontMetrics().averageCharWidth() * 40;
+    for (int k = 0; k < listView_->columnCount(); ++k) {
+        const int width = listView_->columnWidth(k);
+        if (width == 0 || listView_->isColumnHidden(k))
+            continue; // key columns kept out of sight
+        listView_->resizeColumnToContents(k);
+        listView_->setColumnWidth(k, std::max(width, std::min(listView_->columnWidth(k), cap)));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -691,8 +703,11 @@ void NvSNMPRequest2Edits::showRow() {
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(columns_.size()));
     for (int i : columns_)
-        cells << QString::fromStdString(request.varList.item(i).value);
-    pendingRows_.append(new QTreeWidgetItem(cells));
+        cells << nvtext::shown(request.varList.item(i).value);
+    auto* item = new QTreeWidgetItem(cells);
+    for (std::size_t k = 0; k < columns_.size(); ++k)
+        nvtext::keep(item, static_cast<int>(k), request.varList.item(columns_[k]).value);
+    pendingRows_.append(item);
     if (!sincePaint_.isValid() || sincePaint_.elapsed() >= kPaintIntervalMs) {
         showPendingRows();
         listView_->setUpdatesEnabled(false);

@@ -146,6 +146,9 @@ private:
     // A label's caption or an edit's text, shown whole.
     void setControlText(QWidget* control, const std::string& text);
     void buildColumns();
+    // Shown columns as wide as the rows in sight need (never narrower than
+    // their captions, never wider than about 40 characters).
+    void widenColumnsToContent();
     void showPendingRows();
 
     std::vector<std::unique_ptr<Binding>> bindings_;
