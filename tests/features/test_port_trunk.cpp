@@ -47,7 +47,7 @@ protected:
 TEST_F(PortTrunk, ListsTheTrunksAndSplitsTheMasterPort) {
     TPortTrunkForm form(context());
     EXPECT_EQ(form.windowTitle(), "Port Trunk Table :127.0.0.1");
-    ASSERT_EQ(form.ListView1->topLevelItemCount(), walkCount(kTrunk + ".7")) << status(form);
+    ASSERT_EQ(form.ListView1->topLevelItemCount(), walkCount(kTrunk + ".3")) << status(form);
     ASSERT_EQ(form.PageControl1->count(), 2);
     EXPECT_EQ(form.PageControl1->tabText(0), "Member Ports");
     EXPECT_EQ(form.PageControl1->tabText(1), "Active Ports");
@@ -166,7 +166,7 @@ TEST_F(PortTrunk, AddChecksRefuseInOrder) {
         {"one member", base("2", "3", {67}), "You must choose at least two members!"},
     };
     TPortTrunkForm form(stackContext());
-    const int rows = walkCount(kTrunk + ".7");
+    const int rows = walkCount(kTrunk + ".3");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form.ListView1->clearSelection();
@@ -177,7 +177,7 @@ TEST_F(PortTrunk, AddChecksRefuseInOrder) {
         platform_.messages.clear();
         form.AddButton->click();
         EXPECT_EQ(platform_.messages, QStringList{QString::fromLatin1(c.message)});
-        EXPECT_EQ(walkCount(kTrunk + ".7"), rows);
+        EXPECT_EQ(walkCount(kTrunk + ".3"), rows);
     }
 }
 
@@ -226,11 +226,30 @@ TEST_F(PortTrunk, SetWritesTheSelectedTrunkAndDeleteRemovesIt) {
     form.DeleteButton->click();
     EXPECT_EQ(agentValue(kTrunk + ".7.2"), "No Such Instance") << status(form);
     EXPECT_EQ(agentValue(kTrunk + ".7.1"), "1");
-    EXPECT_EQ(form.ListView1->topLevelItemCount(), walkCount(kTrunk + ".7"));
+    EXPECT_EQ(form.ListView1->topLevelItemCount(), walkCount(kTrunk + ".3"));
     EXPECT_EQ(
         accessWords(form.binding()),
         (std::vector<int>{ACCESS_READONLY, ACCESS_READWRITE, ACCESS_READWRITE, ACCESS_READWRITE,
                           ACCESS_READONLY, ACCESS_READWRITE, ACCESS_READWRITE, ACCESS_READONLY}));
+}
+
+// Trunk 4's state is left out by the agent: the state box shows nothing, and
+// Set writes the operator's change without making up a state.
+TEST_F(PortTrunk, AStateNeitherEnabledNorDisabledIsShownEmptyAndNotWritten) {
+    TPortTrunkForm form(context());
+    select(form, "4");
+    EXPECT_EQ(form.ComboBox1->currentIndex(), -1) << form.ComboBox1->currentText().toStdString();
+    tick(form.MemberSelector, {42});
+    form.SetButton->click();
+    EXPECT_TRUE(platform_.messages.isEmpty()) << platform_.messages.join('|').toStdString();
+    EXPECT_EQ(agentHex(kTrunk + ".4.4"), listHex(8, {40, 41, 42})) << status(form);
+    EXPECT_EQ(agentValue(kTrunk + ".7.4"), "No Such Instance");
+
+    // Once chosen, the state is written.
+    select(form, "4");
+    form.ComboBox1->setCurrentIndex(form.ComboBox1->findText("disable"));
+    form.SetButton->click();
+    EXPECT_EQ(agentValue(kTrunk + ".7.4"), "2") << status(form);
 }
 
 TEST_F(PortTrunk, ARefusedWriteLeavesTheWindowUsableAndTheDeviceUnchanged) {

@@ -155,9 +155,9 @@ void TPortTrunkForm::selectionChanged() {
     // The binding has put the row into the fields.
     lockKeyField(ED_Index, true);
     ports::showPort(UnitEdit, PortEdit, ED_MasterPort->text().toInt());
-    choose(ComboBox1, Combo_State->currentText() == QStringLiteral("disable")
-                          ? QStringLiteral("disable")
-                          : QStringLiteral("enable"));
+    // A state that is neither (not read, or another value) shows empty, so
+    // that Set cannot write a state the operator never chose.
+    choose(ComboBox1, Combo_State->currentText());
 }
 
 void TPortTrunkForm::clearAfterFailure() {
@@ -276,14 +276,16 @@ void TPortTrunkForm::SetButtonClick() {
                                            "The Port Edit should not be empty", PortEdit}});
     if (!filled)
         return;
-    choose(Combo_State, ComboBox1->currentText());
+    const bool stateChosen = ComboBox1->currentIndex() >= 0;
+    if (stateChosen)
+        choose(Combo_State, ComboBox1->currentText());
     const int master = checkedMaster();
     if (!master)
         return;
     ED_MasterPort->setText(QString::number(master));
     if (!masterTicked(master) || !checkMembers())
         return;
-    if (!table_->write({}, false)) {
+    if (!table_->write(stateChosen ? std::vector<int>{} : std::vector<int>{TrunkState}, false)) {
         clearAfterFailure();
         return;
     }
