@@ -120,8 +120,14 @@ TEST_F(AuthWindows, MethodListEditKeepsTheGroupUntilTheTypeChangesAndNeverSendsA
     EXPECT_EQ(agentValue(kLogin + ".5" + row), "group2");
     EXPECT_EQ(agentValue(kLogin + ".3" + row), "group1");
 
-    // Chosen again, left empty: the group on the device stays.
+    // The type shown chosen again keeps its group.
     select(form, TMethodListForm::Name, "default");
+    choose(form.ComboBoxType1, "server-group");
+    EXPECT_EQ(form.Server1Edit->text(), "group1");
+
+    // Another type and back: the group is emptied, and left empty the group
+    // on the device stays.
+    choose(form.ComboBoxType1, "local");
     choose(form.ComboBoxType1, "server-group");
     EXPECT_TRUE(form.Server1Edit->text().isEmpty());
     form.EditButton->click();
@@ -314,6 +320,18 @@ TEST_F(RadiusServers, KeysAreMaskedAndAnEditWithoutANewKeyLeavesTheKey) {
     d.show();
     EXPECT_TRUE(d.KeyEdit->text().isEmpty()) << "a typed key is not offered again";
     EXPECT_TRUE(showsNowhere(&form, "fresh-Key-1"));
+}
+
+// An edit sends the changed fields and the index, never the row status: an
+// agent that refuses any write of the status still takes the edit.
+TEST_F(RadiusServers, AnEditSendsNoRowStatus) {
+    restartSim({"--fail-set", kRadius + ".6=notWritable"});
+    TRadiusServerForm form(context());
+    ASSERT_TRUE(settle(form.binding()));
+    auto& d = edit(form, "RadiusServerIndex-1");
+    d.AccountPortEdit->setText("1650");
+    d.SetButton->click();
+    EXPECT_EQ(agentValue(kRadius + ".5.1"), "1650") << form.Memo1->toPlainText().toStdString();
 }
 
 TEST_F(RadiusServers, AddChecksTheIndexAndAddressThenCreatesAndActivatesTheRow) {

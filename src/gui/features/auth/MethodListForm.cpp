@@ -83,9 +83,18 @@ void TMethodListForm::applyTypeRules() {
 }
 
 void TMethodListForm::typeChosen(int method) {
-    // A group name belongs to the method type it was given for.
-    groupEdits[method]->clear();
+    // A group name belongs to the method type it was given for; choosing the
+    // type shown again keeps it.
+    const int type = typeCombos[method]->currentIndex();
+    if (type != typesShown_[method])
+        groupEdits[method]->clear();
+    typesShown_[method] = type;
     applyTypeRules();
+}
+
+void TMethodListForm::noteShownTypes() {
+    for (int m = 0; m < 4; ++m)
+        typesShown_[m] = typeCombos[m]->currentIndex();
 }
 
 void TMethodListForm::selectionChanged() {
@@ -94,6 +103,7 @@ void TMethodListForm::selectionChanged() {
     DeleteButton->setEnabled(selected && nameEdit->text() != kDefaultList);
     nameEdit->setEnabled(!selected);
     AddButton->setEnabled(!selected);
+    noteShownTypes();
     applyTypeRules();
 }
 

@@ -74,6 +74,9 @@ private:
     // Server-group edits usable only for a server-group method.
     void applyTypeRules();
     void typeChosen(int method);
+    void noteShownTypes();
 
     const Design& design_;
+    // The type each method showed before the operator chose one.
+    std::array<int, 4> typesShown_{-1, -1, -1, -1};
 };

@@ -225,7 +225,8 @@ void TRadiusServerEditForm::edit() {
     if (!duplicatePasses())
         return;
     using V = TRadiusServerForm::Var;
-    std::vector<int> excluded;
+    // The row exists: only the changed fields go, with the index.
+    std::vector<int> excluded{V::Status};
     const int row = table.findRow({{V::Index, IndexComboBox->currentText()}});
     const std::pair<int, QLineEdit*> fields[] = {
         {V::Address, IpEdit}, {V::AuthPort, PortIndexEdit}, {V::AcctPort, AccountPortEdit}};
@@ -272,8 +273,7 @@ TRadiusServerForm::TRadiusServerForm(const FeatureContext& context)
         b.bindEdits(AuthPort, "%i{n1x65535l5}", dialog_->PortIndexEdit);
         b.bindEdits(AcctPort, "%i{n1x65535l5}", dialog_->AccountPortEdit);
         b.bindComboBox(Status, dialog_->StatusComboBox);
-        startList({EditButton, DeleteButton});
-        table_->setSecret(Key, dialog_->KeyEdit);
+        startList({EditButton, DeleteButton}, Key, dialog_->KeyEdit);
     });
 }
 

@@ -83,8 +83,7 @@ TServerInformationForm::TServerInformationForm(const FeatureContext& context)
         for (QLineEdit* e : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit})
             e->clear();
         RowComboBox->setCurrentIndex(kCreateAndGo);
-        startList({EditButton, DeleteButton});
-        table_->setSecret(Key, KeyEdit);
+        startList({EditButton, DeleteButton}, Key, KeyEdit);
         connect(ListView1, &QTreeWidget::itemSelectionChanged, this,
                 &TServerInformationForm::selectionChanged);
         selectionChanged();

@@ -31,6 +31,7 @@ TListFeatureForm::TListFeatureForm(const FeatureContext& context, int designedWi
 }
 
 TListFeatureForm::~TListFeatureForm() {
+    stopBindingsForGood();
     table_.reset();
 }
 
@@ -94,9 +95,12 @@ NvSNMPRequest2Edits& TListFeatureForm::bindList(const NvSNMPVarDesc* table, std:
     return *binding_;
 }
 
-void TListFeatureForm::startList(std::vector<QWidget*> rowButtons) {
+void TListFeatureForm::startList(std::vector<QWidget*> rowButtons, int secretVariable,
+                                 QLineEdit* secretEdit) {
     table_ = std::make_unique<TTableController>(*this, *binding_, StaticText1);
     table_->setRowButtons(std::move(rowButtons));
+    if (secretEdit)
+        table_->setSecret(secretVariable, secretEdit);
     table_->refresh();
 }
 

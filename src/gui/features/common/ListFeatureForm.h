@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLayout;
+class QLineEdit;
 class QTreeWidget;
 class TTableController;
 
@@ -72,8 +73,10 @@ protected:
     // its status lines in the message area. Call inside guarded().
     NvSNMPRequest2Edits& bindList(const NvSNMPVarDesc* table, std::int32_t keyCount);
     // The table controller over it, the buttons enabled only while a row is
-    // selected, and the first read.
-    void startList(std::vector<QWidget*> rowButtons);
+    // selected, and the first read. A secret column (a server key) is masked
+    // before any row is filled.
+    void startList(std::vector<QWidget*> rowButtons, int secretVariable = -1,
+                   QLineEdit* secretEdit = nullptr);
 
     // Shows a row dialog modally, with `caption` unless that is empty, and
     // clears the selection when it returns; nothing without a list.
