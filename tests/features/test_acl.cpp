@@ -872,4 +872,34 @@ TEST_F(Acl, PayloadDenyRuleLeavesPriorityAndDscpOut) {
     EXPECT_TRUE(form.PriorityEdit->isEnabled());
 }
 
+// Fields the deny rule disabled are never sent, even with Permit unticked;
+// and a deny row chosen and left does not keep them disabled for the next.
+TEST_F(Acl, PayloadFieldsDisabledByDenyStayHomeAndComeBackWhenIdle) {
+    TUserDefinedInformationRuleForm form(context());
+    form.ProfileIDEdit->setText("1");
+    form.AccessIDEdit->setText("4");
+    form.cbxPriority->setChecked(true);
+    form.PriorityEdit->setText("6");
+    choose(form.PermitComboBox, "deny");
+    ASSERT_FALSE(form.cbxPermit->isChecked());
+    form.cbxRow->setChecked(true);
+    form.AddButton->click();
+    ASSERT_EQ(agentValue(kUserRules + ".15.1.4"), "1") << status(form);
+    EXPECT_EQ(agentValue(kUserRules + ".10.1.4"), "0");
+
+    form.ProfileIDEdit->setText("1");
+    form.AccessIDEdit->setText("5");
+    form.cbxPermit->setChecked(true);
+    choose(form.PermitComboBox, "deny");
+    form.cbxRow->setChecked(true);
+    form.AddButton->click();
+    ASSERT_EQ(agentValue(kUserRules + ".15.1.5"), "1") << status(form);
+    select(form, {{0, "1"}, {1, "5"}});
+    ASSERT_FALSE(form.PriorityEdit->isEnabled());
+    form.ListView1->clearSelection();
+    EXPECT_TRUE(form.PriorityEdit->isEnabled());
+    EXPECT_TRUE(form.cbxPriority->isEnabled());
+    EXPECT_EQ(form.PermitComboBox->currentIndex(), -1);
+}
+
 } // namespace

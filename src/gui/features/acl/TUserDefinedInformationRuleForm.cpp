@@ -126,6 +126,11 @@ void TUserDefinedInformationRuleForm::presetCombos() {
 
 void TUserDefinedInformationRuleForm::clearFields() {
     TAclRuleForm::clearFields();
+    // A row's choices do not outlive it: a deny left shown would keep the
+    // priority fields disabled for the next rule.
+    for (QComboBox* combo :
+         {PermitComboBox, EnablePriComboBox, ReplPriyComboBox, EnableReplComboBox})
+        combo->setCurrentIndex(-1);
     applyPermit();
 }
 

@@ -14,6 +14,12 @@ bool isEmpty(const QWidget* field) {
     return false;
 }
 
+// A row whose box the window disabled is not the operator's to send, even if
+// it stayed ticked. Relative to the window, so a busy window changes nothing.
+bool counts(const TCheckedFields::Row& r) {
+    return r.box->isChecked() && r.box->isEnabledTo(r.box->window());
+}
+
 } // namespace
 
 void TCheckedFields::checkAll() {
@@ -29,7 +35,7 @@ void TCheckedFields::clear() {
 
 const TCheckedFields::Row* TCheckedFields::firstTickedEmpty() const {
     for (const Row& r : rows_)
-        if (r.box->isChecked() && isEmpty(r.field))
+        if (counts(r) && isEmpty(r.field))
             return &r;
     return nullptr;
 }
@@ -37,7 +43,7 @@ const TCheckedFields::Row* TCheckedFields::firstTickedEmpty() const {
 std::vector<int> TCheckedFields::unticked() const {
     std::vector<int> out;
     for (const Row& r : rows_)
-        if (!r.box->isChecked())
+        if (!counts(r))
             out.push_back(r.variable);
     return out;
 }
@@ -45,7 +51,7 @@ std::vector<int> TCheckedFields::unticked() const {
 std::vector<int> TCheckedFields::ticked() const {
     std::vector<int> out;
     for (const Row& r : rows_)
-        if (r.box->isChecked())
+        if (counts(r))
             out.push_back(r.variable);
     return out;
 }

@@ -26,9 +26,10 @@ public:
     // The first ticked row whose field is empty (an edit without text, a
     // combo box without a choice), or null.
     const Row* firstTickedEmpty() const;
-    // Variables of the rows not ticked, to leave out of the write.
+    // Variables of the rows not ticked, or ticked but disabled by the window,
+    // to leave out of the write.
     std::vector<int> unticked() const;
-    // Variables of the ticked rows, in the order they were added.
+    // Variables of the ticked (and enabled) rows, in the order they were added.
     std::vector<int> ticked() const;
 
     const std::vector<Row>& rows() const { return rows_; }
