@@ -142,6 +142,54 @@ TEST_F(IpStaticRoute, AddsRoutesInCanonicalFormAndTheDefaultRouteThenDeletesIt) 
     EXPECT_FALSE(form.DeleteButton->isEnabled());
 }
 
+// A window freed while its list is still read (its handler reads the list's
+// rows) tells nobody: the read ends with the window.
+TEST_F(IpStaticRoute, FreedWhileItsListIsReadTellsNobody) {
+    restartSlowSim();
+    auto form = std::make_unique<TIpStaticRouteForm>(context());
+    ASSERT_TRUE(firstRowWhileReading(*form));
+    form.reset();
+    EXPECT_TRUE(platform_.messages.isEmpty()) << platform_.messages.join('|').toStdString();
+}
+
+// Adding a route that is listed asks first; No, Esc or closing the box
+// leaves the route on the device as it was.
+TEST_F(IpStaticRoute, AddingAListedRouteAsksBeforeReplacingIt) {
+    TIpStaticRouteForm form(context());
+    ASSERT_TRUE(settle(form.binding()));
+    const std::string row = kRoute + ".4.10.20.0.0.255.255.0.0.1";
+    using Reply = kxtest::RecordingPlatform::Reply;
+    for (Reply reply : {Reply::No, Reply::Escape}) {
+        auto& d = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
+        fill(d, "10.20.0.0", "255.255.0.0", "10.1.1.5", "");
+        platform_.replies = {reply};
+        platform_.confirmations.clear();
+        d.SetButton->click();
+        EXPECT_EQ(platform_.confirmations,
+                  QStringList{"The route 10.20.0.0 / 255.255.0.0 (primary) already exists. "
+                              "Replace it?"});
+        EXPECT_EQ(agentValue(row), "10.1.1.254");
+        EXPECT_TRUE(d.isVisible()) << "kept for another try";
+        d.reject();
+    }
+    auto& d = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
+    fill(d, "10.20.0.0", "255.255.0.0", "10.1.1.5", "");
+    platform_.replies = {Reply::Yes};
+    d.SetButton->click();
+    EXPECT_EQ(agentValue(row), "10.1.1.5");
+    EXPECT_FALSE(d.isVisible());
+
+    // The same destination as a backup route is another route: no question.
+    ASSERT_TRUE(settle(form.binding()));
+    platform_.confirmations.clear();
+    auto& b = openDialog(form, TIpStaticRouteEditForm::Mode::Add);
+    fill(b, "10.20.0.0", "255.255.0.0", "10.1.1.6", "");
+    b.BakeupComboBox->setCurrentIndex(b.BakeupComboBox->findText("backup"));
+    b.SetButton->click();
+    EXPECT_TRUE(platform_.confirmations.isEmpty());
+    EXPECT_EQ(agentValue(kRoute + ".4.10.20.0.0.255.255.0.0.2"), "10.1.1.6");
+}
+
 // A write during the read would end the read's busy state, and the read
 // after it would start a second walk on the same request.
 TEST_F(IpStaticRoute, NoWriteWhileTheListIsRead) {

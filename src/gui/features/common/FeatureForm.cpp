@@ -51,8 +51,18 @@ TFeatureForm::TFeatureForm(const FeatureContext& context, int designedWidth, int
 }
 
 TFeatureForm::~TFeatureForm() {
-    stopBindings();
+    stopBindingsForGood();
     bindings_.clear();
+}
+
+void TFeatureForm::stopBindingsForGood() {
+    // A read still running finishes while the window is taken apart: its
+    // handlers belong to parts already gone, so nobody is told.
+    for (auto& binding : bindings_) {
+        binding->onGetDone = nullptr;
+        binding->onSetDone = nullptr;
+    }
+    stopBindings();
 }
 
 NvSNMPRequest2Edits& TFeatureForm::addBinding(const NvSNMPVarDesc* table, std::uint8_t kind,

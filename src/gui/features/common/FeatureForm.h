@@ -112,6 +112,9 @@ public:
     void stopBindings();
 
 protected:
+    // As stopBindings, for a window being destroyed: no handler of the
+    // window runs any more.
+    void stopBindingsForGood();
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 

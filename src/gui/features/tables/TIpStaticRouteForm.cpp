@@ -152,8 +152,26 @@ bool TIpStaticRouteEditForm::checksPass() {
     return true;
 }
 
+bool TIpStaticRouteEditForm::replaceAgreed() {
+    // Adding over a listed route would replace its next hop and metric
+    // without a word: the operator says so first.
+    if (mode == Mode::Edit)
+        return true;
+    using F = TIpStaticRouteForm;
+    const int row = list_.table().findRow({{F::Destination, DesEdit->text()},
+                                           {F::Mask, MaskEdit->text()},
+                                           {F::BackupState, BakeupComboBox->currentText()}});
+    if (row < 0)
+        return true;
+    return platform().askYesNo(
+        this,
+        QStringLiteral("The route %1 / %2 (%3) already exists. Replace it?")
+            .arg(DesEdit->text(), MaskEdit->text(), BakeupComboBox->currentText()),
+        false);
+}
+
 void TIpStaticRouteEditForm::SetButtonClick() {
-    if (!checksPass())
+    if (!checksPass() || !replaceAgreed())
         return;
     std::vector<int> excluded;
     if (MetricEdit->text().isEmpty())

@@ -33,6 +33,8 @@ public slots:
 private:
     // The checks in their order; false after showing the first failure.
     bool checksPass();
+    // False when the route is listed and the operator would not replace it.
+    bool replaceAgreed();
 
     TIpStaticRouteForm& list_;
 };
