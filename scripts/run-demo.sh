@@ -13,9 +13,10 @@ sim=$build/sim/kx-sim
 read_community=${KX_READ_COMMUNITY:-tansel}
 write_community=${KX_WRITE_COMMUNITY:-grovent}
 
-profile=$(ls sim/profiles/stack-mixed.* 2>/dev/null | head -n 1 || true)
+# KX_PROFILE names another bundled profile (stack-12, standalone).
+profile=$(ls "sim/profiles/${KX_PROFILE:-stack-mixed}".* 2>/dev/null | head -n 1 || true)
 if [ ! -x "$manager" ] || [ ! -x "$sim" ] || [ -z "$profile" ]; then
-  echo "run-demo: needs $manager, $sim and sim/profiles/stack-mixed.*; build first." >&2
+  echo "run-demo: needs $manager, $sim and sim/profiles/${KX_PROFILE:-stack-mixed}.*; build first." >&2
   exit 1
 fi
 
