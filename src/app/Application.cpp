@@ -38,15 +38,17 @@ bool KxApplication::notify(QObject* receiver, QEvent* event) {
 int runManager(const QStringList& givenArguments) {
     try {
         QStringList arguments = givenArguments;
-        // The dialog's session starts as the same switches would start it;
-        // the other options (--open) still apply.
+        // The dialog's session is handed over in-process, never as command
+        // line text (secrets stay out of the process list and may hold any
+        // character); the other options (--open) still apply.
+        std::vector<NvSwitch> chosen;
         if (arguments.removeAll(QString::fromLatin1(kConnectOption)) > 0) {
-            const auto chosen = TConnectForm::ask(deviceFolderFromPlatform());
-            if (!chosen)
+            auto asked = TConnectForm::ask(deviceFolderFromPlatform());
+            if (!asked)
                 return 0;
-            arguments = *chosen + arguments;
+            chosen = std::move(*asked);
         }
-        auto main = std::make_unique<TMainForm>(arguments);
+        auto main = std::make_unique<TMainForm>(arguments, chosen);
         auto aux = std::make_unique<TForm1>();
         if (!main->terminating())
             main->show();
