@@ -20,12 +20,40 @@
 #ifdef Q_OS_WIN
 #include <QSettings>
 #endif
+#ifdef KX_SECRET_SERVICE_DBUS
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#endif
 
 namespace {
 
 #ifdef Q_OS_WIN
 std::string sectionName(const QString& key) {
     return NvRegistryFile::sectionOf(key.toStdString());
+}
+#endif
+
+#ifdef KX_SECRET_SERVICE_DBUS
+// Whether the Secret Service's default collection is locked. The library
+// reports a dismissed unlock prompt as a missing entry; this tells the two
+// apart. False when there is no such service or property.
+bool defaultCollectionLocked() {
+    QDBusInterface properties(QStringLiteral("org.freedesktop.secrets"),
+                              QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QDBusConnection::sessionBus());
+    if (!properties.isValid())
+        return false;
+    const QDBusReply<QDBusVariant> reply =
+        properties.call(QStringLiteral("Get"), QStringLiteral("org.freedesktop.Secret.Collection"),
+                        QStringLiteral("Locked"));
+    return reply.isValid() && reply.value().variant().toBool();
+}
+#else
+bool defaultCollectionLocked() {
+    return false;
 }
 #endif
 
@@ -45,7 +73,7 @@ void runSecretJob(QKeychain::Job* job, QObject* receiver, Platform::SecretAnswer
                              status = S::Done;
                              break;
                          case QKeychain::EntryNotFound:
-                             status = S::NotFound;
+                             status = defaultCollectionLocked() ? S::Refused : S::NotFound;
                              break;
                          case QKeychain::AccessDenied:
                          case QKeychain::AccessDeniedByUser:
