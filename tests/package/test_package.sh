@@ -28,7 +28,7 @@ version=$(dpkg-deb -f "$deb" Version)
 [[ "$version" == *-* ]] || fail "the version $version has no Debian revision"
 # Debian's baseline and anything else lintian counts as an error.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian"; }
 else
   echo "note: lintian is not installed; the package was not checked by it"
