@@ -12,6 +12,9 @@ packages=(
   python3 clang libclang-rt-14-dev
   python3-pysnmp4 python3-pysnmp4-mibs
   qtkeychain-qt6-dev qt6-svg-dev desktop-file-utils appstream
+  # the package test's lintian; a real secret store and a window manager
+  # for trying the connect dialog under Xvfb
+  lintian gnome-keyring dbus-x11 libsecret-tools openbox imagemagick x11-utils xdotool
 )
 
 missing=()

@@ -109,4 +109,11 @@ demo --open "VLAN > 802.1Q > 802.1Q VLAN > Static Table"
 take vlan-static "$(window '^Static Table')"
 close_demo
 
+# The connect dialog, the demo's device chosen from the known devices.
+bash scripts/run-demo.sh --connect >"$work/demo.log" 2>&1 &
+demo_pid=$!
+sleep 2
+take connect-dialog "$(window '^Connect to a Device$')"
+close_demo
+
 du -ch "$out"/*.png | tail -n 1

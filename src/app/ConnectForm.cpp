@@ -1,8 +1,10 @@
 #include "app/ConnectForm.h"
 
-#include "core/NvCommandLine.h"
-#include "gui/platform/Platform.h"
+#include "core/NvErrors.h"
+#include "core/NvProbe.h"
+#include "core/NvSession.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -94,15 +98,38 @@ std::string trimmedText(const QLineEdit* e) {
     return e->text().trimmed().toLocal8Bit().toStdString();
 }
 
+constexpr const char* kSecretWhat[] = {"read community", "write community",
+                                       "authentication pass phrase", "privacy pass phrase"};
+constexpr const char* kStoreAbsent =
+    "The desktop's secret store is not available: nothing is remembered.";
+constexpr const char* kStoreRefused =
+    "The desktop's secret store is locked or refused access: remembered secrets are not "
+    "filled in. Unlock it, then <a href=\"again\">ask it again</a>.";
+constexpr const char* kStoreAsking = "Asking the desktop's secret store for remembered secrets...";
+
+bool isPassPhrase(SecretKind kind) {
+    return kind == SecretKind::AuthPassPhrase || kind == SecretKind::PrivPassPhrase;
+}
+
+QString hostAndPort(const QString& address, int port) {
+    const QString host = address.contains(QLatin1Char(':'))
+                             ? QLatin1Char('[') + address + QLatin1Char(']')
+                             : address;
+    return host + QLatin1Char(':') + QString::number(port);
+}
+
 } // namespace
 
-// A secret field, the box that asks to remember it, and its key in the store:
-// the device's address and, for pass phrases, the user.
-struct TConnectForm::SecretField {
-    QLineEdit* edit;
-    QCheckBox* remember;
-    QString key;
-};
+Platform::SecretItem secretItem(const SecretOwner& owner, SecretKind kind) {
+    const QString what = QString::fromLatin1(kSecretWhat[static_cast<int>(kind)]);
+    const QString device = hostAndPort(owner.address, owner.port);
+    if (!isPassPhrase(kind))
+        return {device + QLatin1Char('/') + what,
+                QStringLiteral("Crestline device manager: %1, %2").arg(device, what)};
+    return {
+        device + QLatin1Char('/') + owner.user + QLatin1Char('/') + what,
+        QStringLiteral("Crestline device manager: %1, user %2, %3").arg(device, owner.user, what)};
+}
 
 TConnectForm::TConnectForm(const QString& deviceFolder, QWidget* parent)
     : QDialog(parent), deviceFolder_(deviceFolder) {
@@ -120,6 +147,8 @@ TConnectForm::TConnectForm(const QString& deviceFolder, QWidget* parent)
     sePort->setObjectName(QStringLiteral("sePort"));
     sePort->setRange(1, 65535);
     sePort->setValue(NvSNMPDevice{}.port);
+    // One change once the number is typed, not one per digit.
+    sePort->setKeyboardTracking(false);
     cbVersion = choiceBox(this, "cbVersion", kVersions);
     edReadCommunity = edit(this, "edReadCommunity", true);
     edWriteCommunity = edit(this, "edWriteCommunity", true);
@@ -156,6 +185,11 @@ TConnectForm::TConnectForm(const QString& deviceFolder, QWidget* parent)
     lblSecretStore->setObjectName(QStringLiteral("lblSecretStore"));
     lblSecretStore->setWordWrap(true);
     lblSecretStore->hide();
+    btnForget = new QPushButton(QStringLiteral("Forget Remembered Secrets"), this);
+    btnForget->setObjectName(QStringLiteral("btnForget"));
+    btnForget->setToolTip(QStringLiteral(
+        "Removes the communities of this address and port, and the pass phrases of this "
+        "user, from the desktop's secret store"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
@@ -180,6 +214,7 @@ TConnectForm::TConnectForm(const QString& deviceFolder, QWidget* parent)
     right->addLayout(fields);
     right->addWidget(gbSNMPv3);
     right->addWidget(lblSecretStore);
+    right->addWidget(btnForget, 0, Qt::AlignRight);
     right->addWidget(lblStatus);
     auto* top = new QHBoxLayout;
     top->addWidget(known);
@@ -188,42 +223,64 @@ TConnectForm::TConnectForm(const QString& deviceFolder, QWidget* parent)
     all->addLayout(top);
     all->addWidget(buttons);
 
+    fields_ = {{{SecretKind::ReadCommunity, edReadCommunity, cbRememberRead},
+                {SecretKind::WriteCommunity, edWriteCommunity, cbRememberWrite},
+                {SecretKind::AuthPassPhrase, edAuthPassword, cbRememberAuth},
+                {SecretKind::PrivPassPhrase, edPrivPassword, cbRememberPriv}}};
+    for (SecretField& f : fields_)
+        // Typed over, it is the operator's, no longer the filled one.
+        connect(f.edit, &QLineEdit::textEdited, this, [&f] { f.filled = false; });
+
     select(cbVersion, kDefaultVersion);
-    connect(cbVersion, &QComboBox::currentIndexChanged, this, &TConnectForm::updateEnabled);
+    filledFor_ = owner();
+    connect(cbVersion, &QComboBox::currentIndexChanged, this, [this] {
+        updateEnabled();
+        ownerChanged();
+        lookUpSecrets();
+    });
     connect(cbSecurityLevel, &QComboBox::currentIndexChanged, this, &TConnectForm::updateEnabled);
+    connect(edAddress, &QLineEdit::textChanged, this, &TConnectForm::ownerChanged);
+    connect(edUser, &QLineEdit::textChanged, this, &TConnectForm::ownerChanged);
+    connect(sePort, &QSpinBox::valueChanged, this, [this] {
+        ownerChanged();
+        lookUpSecrets();
+    });
+    // Typed names are looked up once they are complete.
+    connect(edAddress, &QLineEdit::editingFinished, this, &TConnectForm::lookUpSecrets);
+    connect(edUser, &QLineEdit::editingFinished, this, &TConnectForm::lookUpSecrets);
     connect(DeviceList, &QListWidget::currentTextChanged, this, &TConnectForm::fillFromDevice);
+    connect(btnForget, &QPushButton::clicked, this, &TConnectForm::forgetSecrets);
+    connect(lblSecretStore, &QLabel::linkActivated, this, [this] {
+        lookedUp_.reset();
+        lookUpSecrets();
+    });
 
     for (const std::string& a : knownDevices(deviceFolder_.toLocal8Bit().toStdString()))
         DeviceList->addItem(QString::fromLocal8Bit(a));
-    if (DeviceList->count() > 0) {
+    if (DeviceList->count() > 0)
         DeviceList->setCurrentRow(0);
-    } else {
-        // Whether the store is there is told when the dialog opens.
-        QString ignored;
-        if (platform().readSecret(QStringLiteral("-"), &ignored) ==
-            Platform::SecretStatus::Unavailable)
-            storeUnavailable();
-    }
     updateEnabled();
 }
 
-std::optional<QStringList> TConnectForm::ask(const QString& deviceFolder) {
+TConnectForm::~TConnectForm() = default;
+
+std::optional<std::vector<NvSwitch>> TConnectForm::ask(const QString& deviceFolder) {
     TConnectForm form(deviceFolder);
     if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return form.switches();
 }
 
-QList<TConnectForm::SecretField> TConnectForm::secretFields() const {
-    const QString address = edAddress->text().trimmed();
-    const QString userKey =
-        address + QLatin1Char('/') + edUser->text().trimmed() + QLatin1Char('/');
-    return {
-        {edReadCommunity, cbRememberRead, address + QStringLiteral("/read community")},
-        {edWriteCommunity, cbRememberWrite, address + QStringLiteral("/write community")},
-        {edAuthPassword, cbRememberAuth, userKey + QStringLiteral("authentication pass phrase")},
-        {edPrivPassword, cbRememberPriv, userKey + QStringLiteral("privacy pass phrase")},
-    };
+SecretOwner TConnectForm::owner() const {
+    return {edAddress->text().trimmed(), sePort->value(), cbVersion->currentData().toInt(),
+            edUser->text().trimmed()};
+}
+
+void TConnectForm::fill(SecretField& field, const QString& secret, bool fromStore) {
+    field.edit->setText(secret);
+    field.filled = true;
+    field.fromStore = fromStore;
+    field.remember->setChecked(fromStore);
 }
 
 void TConnectForm::fillFromDevice(const QString& address) {
@@ -241,6 +298,7 @@ void TConnectForm::fillFromDevice(const QString& address) {
         c.address = address.toLocal8Bit().toStdString();
         lblStatus->setText(QString::fromLocal8Bit(e.what()));
     }
+    filling_ = true;
     edAddress->setText(address);
     sePort->setValue(c.device.port);
     select(cbVersion, c.security.version);
@@ -250,63 +308,135 @@ void TConnectForm::fillFromDevice(const QString& address) {
     select(cbPrivProtocol, c.security.privProtocol);
     edContextName->setText(QString::fromLocal8Bit(c.scope.contextName));
     edContextEngineId->setText(QString::fromLocal8Bit(c.scope.contextEngineId));
+    filling_ = false;
+    // Another device: nothing of the one before stays, typed or filled.
+    for (SecretField& f : fields_) {
+        f.edit->clear();
+        f.filled = f.fromStore = false;
+        f.remember->setChecked(false);
+    }
+    ownerChanged();
     // A file that still holds pass phrases (the platform's) gives them here;
     // OK takes them out of the file.
-    edAuthPassword->setText(QString::fromLocal8Bit(c.security.authPassword));
-    edPrivPassword->setText(QString::fromLocal8Bit(c.security.privPassword));
-    for (QLineEdit* e : {edReadCommunity, edWriteCommunity})
-        e->clear();
-    for (QCheckBox* b : {cbRememberRead, cbRememberWrite, cbRememberAuth, cbRememberPriv})
-        b->setChecked(false);
-    stored_.clear();
-    fillSecrets();
+    if (!c.security.authPassword.empty())
+        fill(fields_[2], QString::fromLocal8Bit(c.security.authPassword), false);
+    if (!c.security.privPassword.empty())
+        fill(fields_[3], QString::fromLocal8Bit(c.security.privPassword), false);
     updateEnabled();
+    lookedUp_.reset();
+    lookUpSecrets();
 }
 
-void TConnectForm::fillSecrets() {
-    // Every secret of the device, also those the version does not use now:
-    // the operator may change the version after.
-    for (const SecretField& f : secretFields()) {
-        if (!storeAvailable_)
-            return;
-        QString secret;
-        const auto status = platform().readSecret(f.key, &secret);
-        if (status == Platform::SecretStatus::Unavailable) {
-            storeUnavailable();
-        } else if (status == Platform::SecretStatus::Done) {
-            stored_.insert(f.key);
-            f.edit->setText(secret);
-            f.remember->setChecked(true);
-        }
-    }
-}
-
-void TConnectForm::storeUnavailable() {
-    if (!storeAvailable_)
+void TConnectForm::ownerChanged() {
+    if (filling_ || owner() == filledFor_)
         return;
-    storeAvailable_ = false;
-    lblSecretStore->setText(
-        QStringLiteral("The desktop's secret store is not available: nothing is remembered."));
-    lblSecretStore->show();
+    filledFor_ = owner();
+    // Answers still coming are for the owner before.
+    ++lookUp_;
+    pending_ = 0;
+    lookedUp_.reset();
+    for (SecretField& f : fields_) {
+        if (f.filled) {
+            f.edit->clear();
+            f.remember->setChecked(false);
+        }
+        f.filled = f.fromStore = false;
+    }
+    storeAnswered(store_);
+}
+
+void TConnectForm::lookUpSecrets() {
+    const SecretOwner o = owner();
+    if (filling_ || store_ == Platform::SecretStatus::Unavailable ||
+        (lookedUp_ && *lookedUp_ == o) || !isDeviceAddress(o.address.toLocal8Bit().toStdString()))
+        return;
+    ownerChanged();
+    lookedUp_ = o;
+    const int generation = ++lookUp_;
+    pending_ = 0;
+    // Only what the version uses: pass phrases for SNMPv3 and a user, else
+    // the communities.
+    const bool v3 = o.version == snmpVersion::V3;
+    for (SecretField& f : fields_) {
+        if (isPassPhrase(f.kind) != v3 || (v3 && o.user.isEmpty()))
+            continue;
+        ++pending_;
+        platform().readSecret(
+            secretItem(o, f.kind), this,
+            [this, generation, &f](Platform::SecretStatus status, const QString& secret) {
+                secretAnswered(generation, f, status, secret);
+            });
+    }
+    storeAnswered(store_);
+}
+
+void TConnectForm::secretAnswered(int generation, SecretField& field, Platform::SecretStatus status,
+                                  const QString& secret) {
+    if (generation != lookUp_)
+        return;
+    --pending_;
+    // What the operator typed meanwhile stays.
+    if (status == Platform::SecretStatus::Done && (field.edit->text().isEmpty() || field.filled))
+        fill(field, secret, true);
+    storeAnswered(status);
+}
+
+void TConnectForm::storeAnswered(Platform::SecretStatus status) {
+    using S = Platform::SecretStatus;
+    // An answer from the store says it is there and open.
+    store_ = status == S::NotFound ? S::Done : status;
+    QString text;
+    if (store_ == S::Unavailable)
+        text = QString::fromLatin1(kStoreAbsent);
+    else if (store_ == S::Refused)
+        text = QString::fromLatin1(kStoreRefused);
+    else if (pending_ > 0)
+        text = QString::fromLatin1(kStoreAsking);
+    lblSecretStore->setText(text);
+    lblSecretStore->setVisible(!text.isEmpty());
     updateEnabled();
 }
 
 void TConnectForm::updateEnabled() {
     const bool v3 = cbVersion->currentData().toInt() == snmpVersion::V3;
     const int level = cbSecurityLevel->currentData().toInt();
+    const bool store = store_ != Platform::SecretStatus::Unavailable;
     for (QWidget* w :
          {static_cast<QWidget*>(edReadCommunity), static_cast<QWidget*>(edWriteCommunity)})
         w->setEnabled(!v3);
-    cbRememberRead->setEnabled(!v3 && storeAvailable_);
-    cbRememberWrite->setEnabled(!v3 && storeAvailable_);
+    cbRememberRead->setEnabled(!v3 && store);
+    cbRememberWrite->setEnabled(!v3 && store);
     gbSNMPv3->setEnabled(v3);
     const bool auth = level >= kLevelAuth, priv = level >= kLevelPriv;
     cbAuthProtocol->setEnabled(auth);
     edAuthPassword->setEnabled(auth);
-    cbRememberAuth->setEnabled(auth && storeAvailable_);
+    cbRememberAuth->setEnabled(auth && store);
     cbPrivProtocol->setEnabled(priv);
     edPrivPassword->setEnabled(priv);
-    cbRememberPriv->setEnabled(priv && storeAvailable_);
+    cbRememberPriv->setEnabled(priv && store);
+    btnForget->setEnabled(store && isDeviceAddress(trimmedText(edAddress)));
+}
+
+void TConnectForm::forgetSecrets() {
+    const SecretOwner o = owner();
+    QString what = QStringLiteral("Forget the communities remembered for %1")
+                       .arg(hostAndPort(o.address, o.port));
+    if (!o.user.isEmpty())
+        what += QStringLiteral(" and the pass phrases of user %1").arg(o.user);
+    if (!platform().confirm(this, what + QLatin1Char('?')))
+        return;
+    for (SecretField& f : fields_) {
+        if (f.fromStore) {
+            f.edit->clear();
+            f.remember->setChecked(false);
+            f.filled = f.fromStore = false;
+        }
+        if (isPassPhrase(f.kind) && o.user.isEmpty())
+            continue;
+        platform().deleteSecret(
+            secretItem(o, f.kind), this,
+            [this](Platform::SecretStatus status, const QString&) { storeAnswered(status); });
+    }
 }
 
 NvConnection TConnectForm::connection() const {
@@ -341,37 +471,69 @@ void TConnectForm::accept() {
         lblStatus->setText(QString::fromLocal8Bit(problem));
         return;
     }
+    // The device is asked once before anything is written or remembered.
+    const SecretOwner o = owner();
+    const QString device = hostAndPort(o.address, o.port);
+    lblStatus->setText(QStringLiteral("Connecting to %1...").arg(device));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    NvProbeResult probe;
+    try {
+        if (!snmpSessionExists())
+            startSnmpSession(userStateFolder());
+        probe = probeConnection(c);
+    } catch (const NvException& e) {
+        probe = {false, e.code(), e.message()};
+    }
+    QApplication::restoreOverrideCursor();
+    if (!probe.reached) {
+        const QString reason = QString::fromLocal8Bit(probe.message);
+        lblStatus->setText(
+            QStringLiteral("%1 did not take the connection: %2").arg(device, reason));
+        if (platform().askYesNo(
+                this,
+                QStringLiteral("%1 did not take the connection: %2\n\nThe device may be off or "
+                               "unreachable, or the community, user or pass phrase is wrong.\n\n"
+                               "Go back to the connect dialog? (No starts the manager anyway; "
+                               "nothing is remembered.)")
+                    .arg(device, reason),
+                true))
+            return;
+    }
     std::string error;
     if (!writeDeviceFile(deviceFolder_.toLocal8Bit().toStdString(), c, &error)) {
         lblStatus->setText(QString::fromLocal8Bit(error));
         return;
     }
-    storeSecrets();
-    switches_.clear();
-    for (const std::string& a : connectionSwitches(c))
-        switches_ << QString::fromLocal8Bit(a);
+    if (probe.reached)
+        storeSecrets(o);
+    switches_ = connectionSwitches(c);
     QDialog::accept();
 }
 
-void TConnectForm::storeSecrets() {
-    if (!storeAvailable_)
+void TConnectForm::storeSecrets(const SecretOwner& o) {
+    if (store_ == Platform::SecretStatus::Unavailable)
         return;
-    for (const SecretField& f : secretFields()) {
+    // The answers come after the dialog is gone; a failure is told once.
+    auto told = std::make_shared<bool>(false);
+    auto answered = [told](Platform::SecretStatus status, const QString&) {
+        using S = Platform::SecretStatus;
+        if (*told || status == S::Done || status == S::NotFound)
+            return;
+        *told = true;
+        platform().message(nullptr, status == S::Refused
+                                        ? QStringLiteral("The desktop's secret store is locked "
+                                                         "or refused access: nothing is "
+                                                         "remembered.")
+                                        : QString::fromLatin1(kStoreAbsent));
+    };
+    for (const SecretField& f : fields_) {
         // Disabled fields are not this session's: left as they are.
         if (!f.edit->isEnabled())
             continue;
-        Platform::SecretStatus status;
         if (f.remember->isChecked() && !f.edit->text().isEmpty())
-            status = platform().writeSecret(f.key, f.edit->text());
-        else if (stored_.contains(f.key))
+            platform().writeSecret(secretItem(o, f.kind), f.edit->text(), qApp, answered);
+        else if (f.fromStore)
             // Unticked: forgotten, so that it does not come back.
-            status = platform().deleteSecret(f.key);
-        else
-            continue;
-        if (status == Platform::SecretStatus::Unavailable) {
-            platform().message(this, QStringLiteral("The desktop's secret store is not "
-                                                    "available: nothing is remembered."));
-            return;
-        }
+            platform().deleteSecret(secretItem(o, f.kind), qApp, answered);
     }
 }

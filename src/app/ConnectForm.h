@@ -1,17 +1,21 @@
 // The connect dialog (crestline --connect): the device, its SNMP version and
-// credentials, the devices already known from their per-device files. OK
-// writes the device's file (never a secret) and gives the switches that
-// start the session it describes; secrets the operator asks to remember go
-// to the desktop's secret store.
+// credentials, the devices already known from their per-device files.
+// Connect first asks the device once; when it answers, the dialog writes the
+// device's file (never a secret), remembers the secrets the operator asked
+// it to in the desktop's secret store, and gives the switches of the session
+// to start in-process. Secrets belong to the device they were filled for.
 #pragma once
 
+#include "core/NvCommandLine.h"
 #include "core/NvDeviceFile.h"
+#include "gui/platform/Platform.h"
 
 #include <QDialog>
-#include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -22,21 +26,38 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 
+// Which device and user a secret belongs to.
+struct SecretOwner {
+    QString address;
+    int port = 0;
+    int version = 0;
+    QString user;
+    bool operator==(const SecretOwner&) const = default;
+};
+
+// The kinds of secret the dialog keeps, in the order of its fields.
+enum class SecretKind { ReadCommunity, WriteCommunity, AuthPassPhrase, PrivPassPhrase };
+
+// The store item of a secret: keyed by address, port and (for pass phrases)
+// user; labelled so that a person can tell the items apart.
+Platform::SecretItem secretItem(const SecretOwner& owner, SecretKind kind);
+
 class TConnectForm : public QDialog {
     Q_OBJECT
 public:
     // `deviceFolder` holds the per-device files (empty: the working folder).
     explicit TConnectForm(const QString& deviceFolder, QWidget* parent = nullptr);
+    ~TConnectForm() override;
 
-    // Shows the dialog; the switches of the chosen session after OK, nullopt
-    // after Cancel (nothing written then).
-    static std::optional<QStringList> ask(const QString& deviceFolder);
+    // Shows the dialog; the switches of the chosen session after Connect,
+    // nullopt after Cancel (nothing written then).
+    static std::optional<std::vector<NvSwitch>> ask(const QString& deviceFolder);
 
-    // The switches OK chose; empty before.
-    const QStringList& switches() const { return switches_; }
+    // The switches Connect chose; empty before.
+    const std::vector<NvSwitch>& switches() const { return switches_; }
 
-    // Fills the fields from a known device's file and the secrets remembered
-    // for it.
+    // Fills the fields from a known device's file and asks the store for the
+    // secrets remembered for it.
     void fillFromDevice(const QString& address);
 
     void accept() override;
@@ -61,23 +82,44 @@ public:
     QLineEdit* edContextName;
     QLineEdit* edContextEngineId;
     QLabel* lblSecretStore;
+    QPushButton* btnForget;
     QLabel* lblStatus;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 
 private:
-    struct SecretField;
-    QList<SecretField> secretFields() const;
+    struct SecretField {
+        SecretKind kind;
+        QLineEdit* edit;
+        QCheckBox* remember;
+        // Set while the field holds what the store or the file gave for
+        // `filledFor`; cleared once the operator edits it.
+        bool filled = false;
+        bool fromStore = false;
+    };
+    SecretOwner owner() const;
     NvConnection connection() const;
     void updateEnabled();
-    void fillSecrets();
-    void storeSecrets();
-    // Marks the store unavailable and says so, once.
-    void storeUnavailable();
+    // The device or user changed: secrets filled for another owner go, the
+    // store is asked for the new owner's.
+    void ownerChanged();
+    void lookUpSecrets();
+    void secretAnswered(int generation, SecretField& field, Platform::SecretStatus status,
+                        const QString& secret);
+    void storeAnswered(Platform::SecretStatus status);
+    void forgetSecrets();
+    void storeSecrets(const SecretOwner& owner);
+    void fill(SecretField& field, const QString& secret, bool fromStore);
 
     QString deviceFolder_;
-    QStringList switches_;
-    bool storeAvailable_ = true;
-    // The keys the store gave the fields at the last filling.
-    QSet<QString> stored_;
+    std::vector<NvSwitch> switches_;
+    std::array<SecretField, 4> fields_;
+    // The owner the secrets were last filled or looked up for.
+    SecretOwner filledFor_;
+    std::optional<SecretOwner> lookedUp_;
+    // Answers of an earlier look-up are dropped.
+    int lookUp_ = 0;
+    int pending_ = 0;
+    Platform::SecretStatus store_ = Platform::SecretStatus::Done;
+    bool filling_ = false;
 };

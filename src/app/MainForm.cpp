@@ -80,17 +80,19 @@ TMainForm* mainForm() {
     return gMainForm;
 }
 
-TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(const QStringList& arguments, const std::vector<NvSwitch>& given,
+                     QWidget* parent)
+    : QMainWindow(parent) {
     gMainForm = this;
     try {
-        construct(arguments);
+        construct(arguments, given);
     } catch (...) {
         gMainForm = nullptr;
         throw;
     }
 }
 
-void TMainForm::construct(const QStringList& allArguments) {
+void TMainForm::construct(const QStringList& allArguments, const std::vector<NvSwitch>& given) {
     const QStringList arguments = takeOpenOption(allArguments);
     // A1: the design; pass-on texts and model names start empty.
     buildDesign();
@@ -125,7 +127,7 @@ void TMainForm::construct(const QStringList& allArguments) {
     startup_->clearGiven();
 
     // A11
-    if (arguments.isEmpty()) {
+    if (arguments.isEmpty() && given.empty()) {
         platform().message(this, QStringLiteral("No parameter input"));
         terminating_ = true;
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -133,6 +135,7 @@ void TMainForm::construct(const QStringList& allArguments) {
         std::vector<std::string> args;
         for (const QString& a : arguments)
             args.push_back(a.toLocal8Bit().toStdString());
+        startup_->apply(given);
         startup_->parse(args);
     }
 

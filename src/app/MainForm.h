@@ -50,8 +50,10 @@ QString userGuideIndex();
 class TMainForm : public QMainWindow, public NvPanelHost {
     Q_OBJECT
 public:
-    // `arguments` without the program's own name.
-    explicit TMainForm(const QStringList& arguments, QWidget* parent = nullptr);
+    // `arguments` without the program's own name; `given`, switches handed
+    // over in-process (the connect dialog's), applied before them.
+    explicit TMainForm(const QStringList& arguments, const std::vector<NvSwitch>& given = {},
+                       QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Designed controls (objectName = member name).
@@ -156,7 +158,7 @@ public:
     void findCommand();
 
 private:
-    void construct(const QStringList& arguments);
+    void construct(const QStringList& arguments, const std::vector<NvSwitch>& given);
     // Takes "--open PATH" (or "--open=PATH") out of the arguments.
     QStringList takeOpenOption(const QStringList& arguments);
     void buildDesign();

@@ -85,13 +85,59 @@ void NvCommandLine::parse(const std::vector<std::string>& args) {
         parseArgument(arg);
 }
 
+namespace {
+
+// Switches 4 to 13 count only in an SNMPv3 session.
+struct SwitchRule {
+    const char* name;
+    bool v3Only;
+};
+constexpr SwitchRule kSwitchRules[] = {
+    {"/R", false}, {"/W", false}, {"/v", false}, {"/t", true}, {"/c", true},
+    {"/d", true},  {"/m", true},  {"/l", true},  {"/n", true}, {"/A", true},
+    {"/P", true},  {"/a", true},  {"/p", true},
+};
+
+} // namespace
+
 void NvCommandLine::parseArgument(const std::string& arg) {
     if (auto v = switchValue(arg, "/I")) {
-        device_.address = *v;
-        passOn_.address = *v;
+        apply({"/I", *v});
         return;
     }
+    // The switches are looked for in their order, the SNMPv3 ones only once
+    // the file (applied first) or an earlier argument made the session v3.
+    reapplyDeviceFile();
+    for (const SwitchRule& rule : kSwitchRules) {
+        if (rule.v3Only && !snmpV3())
+            return;
+        if (auto v = switchValue(arg, rule.name)) {
+            applyValue(rule.name, *v);
+            return;
+        }
+    }
+}
 
+void NvCommandLine::apply(const NvSwitch& given) {
+    if (given.name == "/I") {
+        device_.address = given.value;
+        passOn_.address = given.value;
+        return;
+    }
+    reapplyDeviceFile();
+    const auto rule = std::find_if(std::begin(kSwitchRules), std::end(kSwitchRules),
+                                   [&](const SwitchRule& r) { return given.name == r.name; });
+    if (rule == std::end(kSwitchRules) || (rule->v3Only && !snmpV3()))
+        return;
+    applyValue(given.name, given.value);
+}
+
+void NvCommandLine::apply(const std::vector<NvSwitch>& given) {
+    for (const NvSwitch& s : given)
+        apply(s);
+}
+
+void NvCommandLine::reapplyDeviceFile() {
     // Applied again before every other argument, so a switch overrides the
     // file only when it stands in the last argument.
     const std::string file = deviceFileName();
@@ -99,68 +145,63 @@ void NvCommandLine::parseArgument(const std::string& arg) {
     deviceFileFound_ = std::filesystem::is_regular_file(file, ec);
     if (deviceFileFound_)
         applyDeviceFile(file);
+}
 
-    if (auto v = switchValue(arg, "/R")) {
-        security_.readCommunity = *v;
-        passOn_.readCommunity = *v;
-        return;
-    }
-    if (auto v = switchValue(arg, "/W")) {
-        security_.writeCommunity = *v;
-        passOn_.writeCommunity = *v;
-        return;
-    }
-    if (auto v = switchValue(arg, "/v")) {
-        security_.version = toVersion(*v, switchSource("/v"));
-        passOn_.version = *v;
-        return;
-    }
-    if (!snmpV3())
-        return;
-    if (auto v = switchValue(arg, "/t")) {
-        device_.port = toPort(*v, switchSource("/t"));
+void NvCommandLine::applyValue(const std::string& name, const std::string& value) {
+    const std::string source = switchSource(name.c_str());
+    if (name == "/R") {
+        security_.readCommunity = value;
+        passOn_.readCommunity = value;
+    } else if (name == "/W") {
+        security_.writeCommunity = value;
+        passOn_.writeCommunity = value;
+    } else if (name == "/v") {
+        security_.version = toVersion(value, source);
+        passOn_.version = value;
+    } else if (name == "/t") {
+        device_.port = toPort(value, source);
         passOn_.port = std::to_string(device_.port);
-    } else if (auto v = switchValue(arg, "/c")) {
-        scope_.contextName = *v;
-        if (!v->empty()) {
-            passOn_.contextName = *v;
+    } else if (name == "/c") {
+        scope_.contextName = value;
+        if (!value.empty()) {
+            passOn_.contextName = value;
             given_.contextName = true;
         }
-    } else if (auto v = switchValue(arg, "/d")) {
-        scope_.contextEngineId = *v;
-        passOn_.contextEngineId = *v;
-    } else if (auto v = switchValue(arg, "/m")) {
-        security_.securityModel = toInteger(*v, switchSource("/m"));
+    } else if (name == "/d") {
+        scope_.contextEngineId = value;
+        passOn_.contextEngineId = value;
+    } else if (name == "/m") {
+        security_.securityModel = toInteger(value, source);
         passOn_.securityModel = std::to_string(security_.securityModel);
-    } else if (auto v = switchValue(arg, "/l")) {
-        security_.securityLevel = toInteger(*v, switchSource("/l"));
+    } else if (name == "/l") {
+        security_.securityLevel = toInteger(value, source);
         if (security_.securityLevel != 0) {
             passOn_.securityLevel = std::to_string(security_.securityLevel);
             given_.securityLevel = true;
         }
-    } else if (auto v = switchValue(arg, "/n")) {
-        security_.securityName = *v;
-        passOn_.securityName = *v;
-    } else if (auto v = switchValue(arg, "/A")) {
-        security_.authPassword = *v;
-        if (!v->empty()) {
-            passOn_.authPassword = *v;
+    } else if (name == "/n") {
+        security_.securityName = value;
+        passOn_.securityName = value;
+    } else if (name == "/A") {
+        security_.authPassword = value;
+        if (!value.empty()) {
+            passOn_.authPassword = value;
             given_.authPassword = true;
         }
-    } else if (auto v = switchValue(arg, "/P")) {
-        security_.privPassword = *v;
-        if (!v->empty()) {
-            passOn_.privPassword = *v;
+    } else if (name == "/P") {
+        security_.privPassword = value;
+        if (!value.empty()) {
+            passOn_.privPassword = value;
             given_.privPassword = true;
         }
-    } else if (auto v = switchValue(arg, "/a")) {
-        security_.authProtocol = toInteger(*v, switchSource("/a"));
+    } else if (name == "/a") {
+        security_.authProtocol = toInteger(value, source);
         if (security_.authProtocol != 0) {
             passOn_.authProtocol = std::to_string(security_.authProtocol);
             given_.authProtocol = true;
         }
-    } else if (auto v = switchValue(arg, "/p")) {
-        security_.privProtocol = toInteger(*v, switchSource("/p"));
+    } else if (name == "/p") {
+        security_.privProtocol = toInteger(value, source);
         if (security_.privProtocol != 0) {
             passOn_.privProtocol = std::to_string(security_.privProtocol);
             given_.privProtocol = true;

@@ -76,6 +76,13 @@ struct NvRegistryReader {
 // neither key exists.
 std::string deviceFolderFromRegistry(const NvRegistryReader& registry);
 
+// A switch and its value, handed over as they are: no search for switch
+// texts in the value, so a value may hold any character ("/n" included).
+struct NvSwitch {
+    std::string name; // "/I", "/R", ...
+    std::string value;
+};
+
 class NvCommandLine {
 public:
     static constexpr const char* kDeviceFileSection = "Program Information";
@@ -90,6 +97,10 @@ public:
     // NvConversionError for a numeric value that is not an integer.
     void parse(const std::vector<std::string>& args);
     void parseArgument(const std::string& arg);
+    // Applies switches given apart from the command line (the connect
+    // dialog's session) with the same rules as arguments, in order.
+    void apply(const NvSwitch& given);
+    void apply(const std::vector<NvSwitch>& given);
 
     // Applies every key of the per-device file to the records.
     void applyDeviceFile(const std::string& fileName);
@@ -104,6 +115,8 @@ public:
 
 private:
     bool snmpV3() const;
+    void reapplyDeviceFile();
+    void applyValue(const std::string& name, const std::string& value);
 
     std::string deviceFolder_;
     NvSNMPDevice& device_;

@@ -86,58 +86,14 @@ bool isDeviceAddress(const std::string& address) {
     return alnum;
 }
 
-namespace {
-
-// The switches in the order the command line tests them: an argument is
-// taken by the first of them that occurs anywhere in it.
-struct SwitchName {
-    const char* text;
-    const char* field;
-};
-constexpr SwitchName kSwitchOrder[] = {
-    {"/I", "address"},
-    {"/R", "read community"},
-    {"/W", "write community"},
-    {"/v", "version"},
-    {"/t", "port"},
-    {"/c", "context name"},
-    {"/d", "context engine ID"},
-    {"/m", "security model"},
-    {"/l", "security level"},
-    {"/n", "user name"},
-    {"/A", "authentication pass phrase"},
-    {"/P", "privacy pass phrase"},
-    {"/a", "authentication protocol"},
-    {"/p", "privacy protocol"},
-};
-
-} // namespace
-
 std::string connectionProblem(const NvConnection& c) {
     if (!isDeviceAddress(c.address))
         return "The address is not a host name or an IP address";
+    // Only what the file keeps: secrets reach the session as they are.
     for (const std::string* t :
-         {&c.scope.contextName, &c.scope.contextEngineId, &c.security.securityName,
-          &c.security.readCommunity, &c.security.writeCommunity, &c.security.authPassword,
-          &c.security.privPassword})
+         {&c.scope.contextName, &c.scope.contextEngineId, &c.security.securityName})
         if (hasControl(*t))
             return "A field holds a control character";
-    // A value holding the text of a switch tested before its own would be
-    // read as that switch: refused rather than started as another session.
-    for (const std::string& arg : connectionSwitches(c)) {
-        const std::string given = arg.substr(0, kSwitchLength);
-        for (const SwitchName& sw : kSwitchOrder) {
-            if (arg.find(sw.text) == std::string::npos)
-                continue;
-            if (given != sw.text) {
-                const auto own =
-                    std::find_if(std::begin(kSwitchOrder), std::end(kSwitchOrder),
-                                 [&given](const SwitchName& o) { return given == o.text; });
-                return std::string("The ") + own->field + " cannot hold \"" + sw.text + "\"";
-            }
-            break;
-        }
-    }
     return {};
 }
 
@@ -280,26 +236,26 @@ std::vector<std::string> knownDevices(const std::string& folder) {
     return found;
 }
 
-std::vector<std::string> connectionSwitches(const NvConnection& c) {
+std::vector<NvSwitch> connectionSwitches(const NvConnection& c) {
     const NvSNMPSecurity& s = c.security;
-    std::vector<std::string> a = {"/I" + c.address, "/v" + std::to_string(s.version)};
+    std::vector<NvSwitch> a = {{"/I", c.address}, {"/v", std::to_string(s.version)}};
     auto secret = [&a](const char* sw, const std::string& value) {
         if (!value.empty())
-            a.push_back(sw + value);
+            a.push_back({sw, value});
     };
     if (s.version != snmpVersion::V3) {
         secret("/R", s.readCommunity);
         secret("/W", s.writeCommunity);
         return a;
     }
-    a.push_back("/t" + std::to_string(c.device.port));
-    a.push_back("/m" + std::to_string(s.securityModel));
-    a.push_back("/n" + s.securityName);
-    a.push_back("/l" + std::to_string(s.securityLevel));
-    a.push_back("/a" + std::to_string(s.authProtocol));
-    a.push_back("/p" + std::to_string(s.privProtocol));
-    a.push_back("/c" + c.scope.contextName);
-    a.push_back("/d" + c.scope.contextEngineId);
+    a.push_back({"/t", std::to_string(c.device.port)});
+    a.push_back({"/m", std::to_string(s.securityModel)});
+    a.push_back({"/n", s.securityName});
+    a.push_back({"/l", std::to_string(s.securityLevel)});
+    a.push_back({"/a", std::to_string(s.authProtocol)});
+    a.push_back({"/p", std::to_string(s.privProtocol)});
+    a.push_back({"/c", c.scope.contextName});
+    a.push_back({"/d", c.scope.contextEngineId});
     secret("/A", s.authPassword);
     secret("/P", s.privPassword);
     return a;

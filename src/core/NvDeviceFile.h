@@ -1,8 +1,9 @@
 // The per-device file as the connect dialog writes it, and the switches that
 // start the session it describes. Secrets never go into the file: they reach
-// the session as switches only.
+// the session in-process, as switches that are never parsed from text.
 #pragma once
 
+#include "core/NvCommandLine.h"
 #include "core/NvSession.h"
 
 #include <string>
@@ -20,8 +21,8 @@ struct NvConnection {
 // texts, nothing that could reach another folder.
 bool isDeviceAddress(const std::string& address);
 
-// What is wrong with `c` for the file and the switches, or "" when nothing:
-// the address, and control characters in the texts the file keeps.
+// What is wrong with `c` for the file, or "" when nothing: the address, and
+// control characters in the texts the file keeps. Never names a secret.
 std::string connectionProblem(const NvConnection& c);
 
 // The file's text for `c` from its present text (empty for a new file): the
@@ -42,7 +43,8 @@ NvConnection readDeviceFile(const std::string& folder, const std::string& addres
 // folder), sorted.
 std::vector<std::string> knownDevices(const std::string& folder);
 
-// The command line that starts the session `c` describes: the address first
-// (the file is looked for by it), then the version and the rest. An empty
-// secret gives no switch, so the session's default stands.
-std::vector<std::string> connectionSwitches(const NvConnection& c);
+// The switches that start the session `c` describes, for
+// NvCommandLine::apply: the address first (the file is looked for by it),
+// then the version and the rest. An empty secret gives no switch, so the
+// session's default stands.
+std::vector<NvSwitch> connectionSwitches(const NvConnection& c);

@@ -12,6 +12,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 grep -qx 'Exec=crestline --connect' "$entry" || fail "the entry does not open the connect dialog"
 grep -qx 'Icon=crestline' "$entry" || fail "the entry's icon is not the installed one"
+# The program's windows carry WM_CLASS "crestline" and name this entry as
+# their desktop file (Wayland's app_id), so launcher and window match.
+grep -qx 'StartupWMClass=crestline' "$entry" || fail "the entry does not name the windows' class"
+grep -q 'setDesktopFileName(QStringLiteral("com.crestline.Manager"))' \
+  "$1/src/app/Application.cpp" || fail "the program does not name its desktop entry"
 grep -q '<launchable type="desktop-id">com.crestline.Manager.desktop</launchable>' "$meta" ||
   fail "the metainfo does not launch the entry"
 grep -q "<release version=\"$version\"" "$meta" || fail "no release $version in the metainfo"

@@ -24,6 +24,15 @@ for p in libqt6widgets6 libsnmp40; do
   [[ "$depends" == *"$p"* ]] || fail "Depends lacks $p: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = crestline ] || fail "package name"
+version=$(dpkg-deb -f "$deb" Version)
+[[ "$version" == *-* ]] || fail "the version $version has no Debian revision"
+# Debian's baseline and anything else lintian counts as an error.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian"; }
+else
+  echo "note: lintian is not installed; the package was not checked by it"
+fi
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qx /etc/crestline/registry.ini ||
   fail "the registry file is no conffile"
 
@@ -35,6 +44,13 @@ done
 for m in common.err snmp.err snmpv3.err snmpusm.err snmpclass.err nvsnmp.err snmp.msg; do
   [ -f "$root/usr/share/crestline/help/errmsg/$m" ] || fail "missing message file $m"
 done
+doc="$root/usr/share/doc/crestline"
+[ -f "$doc/copyright" ] || fail "missing the copyright file"
+newest=$(gzip -dc "$doc/changelog.Debian.gz" | sed -n '1s/^crestline (\([^)]*\)).*/\1/p')
+[ "$newest" = "$version" ] || fail "changelog.Debian.gz's newest entry is $newest, the package $version"
+license=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' \
+  "$root/usr/share/metainfo/com.crestline.Manager.metainfo.xml")
+grep -qx "License: $license" "$doc/copyright" || fail "the copyright file lacks the licence $license"
 for m in crestline kxctl kx-sim; do
   page="$root/usr/share/man/man1/$m.1.gz"
   [ -f "$page" ] || fail "missing manual page $m.1.gz"

@@ -125,17 +125,24 @@ TEST_F(DeviceFile, UpdateKeepsOtherKeysAndDropsPassPhrases) {
     }
 }
 
-// The switches, parsed by start-up with the written file in place, give the
-// session the dialog described, secrets included.
+// The switches, applied by start-up with the written file in place, give the
+// session the dialog described, secrets included, whatever characters they
+// hold (switch texts, blanks, quotes, controls).
 TEST_F(DeviceFile, SwitchesStartTheDescribedSession) {
-    for (const NvConnection& c : {v3Connection(), v2cConnection()}) {
+    NvConnection odd = v3Connection();
+    odd.security.authPassword = "Auth/net2024/I10.9.9.9 \"x\"";
+    odd.security.privPassword = "Priv/net2024\t/R/v1";
+    NvConnection oddV2c = v2cConnection();
+    oddV2c.security.readCommunity = "pub/Ic/W/v3";
+    oddV2c.security.writeCommunity = "/R";
+    for (const NvConnection& c : {v3Connection(), v2cConnection(), odd, oddV2c}) {
         SCOPED_TRACE(int(c.security.version));
         ASSERT_TRUE(writeDeviceFile(folder(), c, nullptr));
         NvSNMPDevice device;
         NvSNMPScope scope;
         NvSNMPSecurity security;
         NvCommandLine cl(folder(), device, scope, security);
-        cl.parse(connectionSwitches(c));
+        cl.apply(connectionSwitches(c));
         EXPECT_TRUE(cl.deviceFileFound());
         EXPECT_EQ(device.address, c.address);
         expectSameSession({c.address, device, scope, security}, c);
@@ -171,17 +178,17 @@ TEST_F(DeviceFile, RefusedConnections) {
         {"line break in the user name",
          with([](NvConnection& c) { c.security.securityName = "ops\nAuthPassword=x"; }),
          "A field holds a control character"},
-        // The command line takes an argument by the first switch text in it.
-        {"\"/c\" in a pass phrase",
-         with([](NvConnection& c) { c.security.privPassword = "ab/cd"; }),
-         "The privacy pass phrase cannot hold \"/c\""},
-        {"\"/I\" in a community", with([](NvConnection& c) {
+        {"line break in the context name",
+         with([](NvConnection& c) { c.scope.contextName = "a\r\nb"; }),
+         "A field holds a control character"},
+        // Secrets never reach the file nor a parsed command line.
+        {"switch texts in a pass phrase",
+         with([](NvConnection& c) { c.security.privPassword = "Priv/net2024/c/I"; }), ""},
+        {"a control character in a community", with([](NvConnection& c) {
              c.security.version = 1;
-             c.security.readCommunity = "pub/Ic";
+             c.security.readCommunity = "pub\tlic";
          }),
-         "The read community cannot hold \"/I\""},
-        {"a later switch's text is harmless",
-         with([](NvConnection& c) { c.security.authPassword = "x/Py/ay"; }), ""},
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace kxtest {
 
@@ -63,27 +64,72 @@ std::optional<QString> RecordingPlatform::saveFileName(QWidget*, const QString&,
     return saveAnswer;
 }
 
-Platform::SecretStatus RecordingPlatform::readSecret(const QString& key, QString* secret) {
-    if (!secretStoreAvailable)
+Platform::SecretStatus RecordingPlatform::storeStatus() const {
+    switch (secretStore) {
+    case Store::Locked:
+        return SecretStatus::Refused;
+    case Store::Absent:
         return SecretStatus::Unavailable;
-    if (!secrets.contains(key))
-        return SecretStatus::NotFound;
-    *secret = secrets.value(key);
+    case Store::Open:
+        break;
+    }
     return SecretStatus::Done;
 }
 
-Platform::SecretStatus RecordingPlatform::writeSecret(const QString& key, const QString& secret) {
-    if (!secretStoreAvailable)
-        return SecretStatus::Unavailable;
-    secrets.insert(key, secret);
-    return SecretStatus::Done;
+void RecordingPlatform::answer(QObject* receiver, std::function<void()> give) {
+    if (holdSecretAnswers)
+        held_.append({receiver, std::move(give)});
+    else
+        give();
 }
 
-Platform::SecretStatus RecordingPlatform::deleteSecret(const QString& key) {
-    if (!secretStoreAvailable)
-        return SecretStatus::Unavailable;
-    secretsDeleted << key;
-    return secrets.remove(key) ? SecretStatus::Done : SecretStatus::NotFound;
+int RecordingPlatform::answerSecrets() {
+    const QList<HeldAnswer> held = std::exchange(held_, {});
+    int given = 0;
+    for (const HeldAnswer& h : held)
+        if (h.receiver) {
+            h.give();
+            ++given;
+        }
+    return given;
+}
+
+void RecordingPlatform::readSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) {
+    secretsRead << item.key;
+    this->answer(receiver, [this, item, answer] {
+        SecretStatus status = storeStatus();
+        if (status == SecretStatus::Done && !secrets.contains(item.key))
+            status = SecretStatus::NotFound;
+        answer(status, status == SecretStatus::Done ? secrets.value(item.key) : QString());
+    });
+}
+
+void RecordingPlatform::writeSecret(const SecretItem& item, const QString& secret,
+                                    QObject* receiver, SecretAnswer answer) {
+    this->answer(receiver, [this, item, secret, answer] {
+        const SecretStatus status = storeStatus();
+        if (status == SecretStatus::Done) {
+            secrets.insert(item.key, secret);
+            secretLabels.insert(item.key, item.label);
+        }
+        if (answer)
+            answer(status, QString());
+    });
+}
+
+void RecordingPlatform::deleteSecret(const SecretItem& item, QObject* receiver,
+                                     SecretAnswer answer) {
+    this->answer(receiver, [this, item, answer] {
+        SecretStatus status = storeStatus();
+        if (status == SecretStatus::Done) {
+            secretsDeleted << item.key;
+            secretLabels.remove(item.key);
+            if (!secrets.remove(item.key))
+                status = SecretStatus::NotFound;
+        }
+        if (answer)
+            answer(status, QString());
+    });
 }
 
 namespace {

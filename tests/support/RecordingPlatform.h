@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -75,13 +76,32 @@ public:
     std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                         const QString& suggested, const QString& filter) override;
 
-    // The secret store: its entries, and whether it is there at all.
+    // The secret store: its entries by key, their labels, and how it answers:
+    // `secretStore` for every request (Done/NotFound as the entries say, or
+    // Refused/Unavailable for all). Answers come at once unless
+    // `holdSecretAnswers` is set; then answerSecrets() gives them.
     QMap<QString, QString> secrets;
-    bool secretStoreAvailable = true;
+    QMap<QString, QString> secretLabels;
+    enum class Store { Open, Locked, Absent };
+    Store secretStore = Store::Open;
+    bool holdSecretAnswers = false;
+    QStringList secretsRead;    // keys asked for, in order
     QStringList secretsDeleted; // keys asked to be deleted, in order
-    SecretStatus readSecret(const QString& key, QString* secret) override;
-    SecretStatus writeSecret(const QString& key, const QString& secret) override;
-    SecretStatus deleteSecret(const QString& key) override;
+    // Gives the held answers, as the store is now; the number given.
+    int answerSecrets();
+    void readSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) override;
+    void writeSecret(const SecretItem& item, const QString& secret, QObject* receiver,
+                     SecretAnswer answer) override;
+    void deleteSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) override;
+
+private:
+    struct HeldAnswer {
+        QPointer<QObject> receiver;
+        std::function<void()> give;
+    };
+    QList<HeldAnswer> held_;
+    void answer(QObject* receiver, std::function<void()> give);
+    SecretStatus storeStatus() const;
 };
 
 } // namespace kxtest

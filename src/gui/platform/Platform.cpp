@@ -5,23 +5,26 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 
 #include <qt6keychain/keychain.h>
 
 #include <cstdio>
-#include <memory>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
+#endif
+#ifdef KX_SECRET_SERVICE_DBUS
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
 #endif
 
 namespace {
@@ -32,39 +35,62 @@ std::string sectionName(const QString& key) {
 }
 #endif
 
-// The secret store's service name: every secret of the program under it.
-constexpr const char* kSecretService = "crestline";
-// A store that does not answer in this time counts as unavailable.
-constexpr int kSecretStoreWaitMs = 15000;
+#ifdef KX_SECRET_SERVICE_DBUS
+// Whether the Secret Service's default collection is locked. The library
+// reports a dismissed unlock prompt as a missing entry; this tells the two
+// apart. False when there is no such service or property.
+bool defaultCollectionLocked() {
+    QDBusInterface properties(QStringLiteral("org.freedesktop.secrets"),
+                              QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QDBusConnection::sessionBus());
+    if (!properties.isValid())
+        return false;
+    const QDBusReply<QDBusVariant> reply =
+        properties.call(QStringLiteral("Get"), QStringLiteral("org.freedesktop.Secret.Collection"),
+                        QStringLiteral("Locked"));
+    return reply.isValid() && reply.value().variant().toBool();
+}
+#else
+bool defaultCollectionLocked() {
+    return false;
+}
+#endif
 
-// Runs a store job to its end; windows repaint meanwhile but take no input.
-Platform::SecretStatus runSecretJob(QKeychain::Job* job) {
-    job->setAutoDelete(false);
+// Starts a store job and hands its outcome to `answer`, unless `receiver`
+// is gone by then. No time limit: a locked store waits for the user to
+// answer its unlock prompt, and the caller goes on meanwhile.
+void runSecretJob(QKeychain::Job* job, QObject* receiver, Platform::SecretAnswer answer) {
     // Never the library's plain-text fallback file.
     job->setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kSecretStoreWaitMs, &loop, &QEventLoop::quit);
+    job->setAutoDelete(true);
+    QObject::connect(job, &QKeychain::Job::finished, receiver,
+                     [answer = std::move(answer)](QKeychain::Job* done) {
+                         using S = Platform::SecretStatus;
+                         S status = S::Unavailable;
+                         switch (done->error()) {
+                         case QKeychain::NoError:
+                             status = S::Done;
+                             break;
+                         case QKeychain::EntryNotFound:
+                             status = defaultCollectionLocked() ? S::Refused : S::NotFound;
+                             break;
+                         case QKeychain::AccessDenied:
+                         case QKeychain::AccessDeniedByUser:
+                         case QKeychain::CouldNotDeleteEntry:
+                             status = S::Refused;
+                             break;
+                         default:
+                             break;
+                         }
+                         QString secret;
+                         if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done);
+                             read && status == S::Done)
+                             secret = read->textData();
+                         if (answer)
+                             answer(status, secret);
+                     });
     job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) {
-        // Let it end on its own, then go.
-        job->setAutoDelete(true);
-        return Platform::SecretStatus::Unavailable;
-    }
-    switch (job->error()) {
-    case QKeychain::NoError:
-        return Platform::SecretStatus::Done;
-    case QKeychain::EntryNotFound:
-        return Platform::SecretStatus::NotFound;
-    default:
-        return Platform::SecretStatus::Unavailable;
-    }
 }
 
 QString& boxTitle() {
@@ -155,35 +181,24 @@ public:
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
-    SecretStatus readSecret(const QString& key, QString* secret) override {
-        auto job =
-            std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(kSecretService));
-        job->setKey(key);
-        const SecretStatus status = runSecretJob(job.get());
-        if (status == SecretStatus::Done && secret)
-            *secret = job->textData();
-        if (job->autoDelete())
-            job.release();
-        return status;
+    // The library labels an item by its service name, so each item has its
+    // own: a person can tell them apart in a keyring manager.
+    void readSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) override {
+        auto* job = new QKeychain::ReadPasswordJob(item.label);
+        job->setKey(item.key);
+        runSecretJob(job, receiver, std::move(answer));
     }
-    SecretStatus writeSecret(const QString& key, const QString& secret) override {
-        auto job =
-            std::make_unique<QKeychain::WritePasswordJob>(QString::fromLatin1(kSecretService));
-        job->setKey(key);
+    void writeSecret(const SecretItem& item, const QString& secret, QObject* receiver,
+                     SecretAnswer answer) override {
+        auto* job = new QKeychain::WritePasswordJob(item.label);
+        job->setKey(item.key);
         job->setTextData(secret);
-        const SecretStatus status = runSecretJob(job.get());
-        if (job->autoDelete())
-            job.release();
-        return status;
+        runSecretJob(job, receiver, std::move(answer));
     }
-    SecretStatus deleteSecret(const QString& key) override {
-        auto job =
-            std::make_unique<QKeychain::DeletePasswordJob>(QString::fromLatin1(kSecretService));
-        job->setKey(key);
-        const SecretStatus status = runSecretJob(job.get());
-        if (job->autoDelete())
-            job.release();
-        return status;
+    void deleteSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) override {
+        auto* job = new QKeychain::DeletePasswordJob(item.label);
+        job->setKey(item.key);
+        runSecretJob(job, receiver, std::move(answer));
     }
 };
 

@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 class Platform {
@@ -44,12 +46,21 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                                 const QString& suggested,
                                                 const QString& filter) = 0;
-    // The desktop's secret store, one secret per key. Unavailable when there
-    // is no store to ask (no secret service) or it refused.
-    enum class SecretStatus { Done, NotFound, Unavailable };
-    virtual SecretStatus readSecret(const QString& key, QString* secret) = 0;
-    virtual SecretStatus writeSecret(const QString& key, const QString& secret) = 0;
-    virtual SecretStatus deleteSecret(const QString& key) = 0;
+    // The desktop's secret store, one secret per item. The answer comes
+    // later, on the user-interface thread (a locked store may first ask the
+    // user to unlock it), and never after `receiver` is gone. Refused: the
+    // store is there but locked, or the user or the store said no;
+    // Unavailable: there is no store to ask.
+    enum class SecretStatus { Done, NotFound, Refused, Unavailable };
+    struct SecretItem {
+        QString key;   // what the item is found by
+        QString label; // what a person sees in a keyring manager
+    };
+    using SecretAnswer = std::function<void(SecretStatus status, const QString& secret)>;
+    virtual void readSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) = 0;
+    virtual void writeSecret(const SecretItem& item, const QString& secret, QObject* receiver,
+                             SecretAnswer answer) = 0;
+    virtual void deleteSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) = 0;
 };
 
 // The platform in use: the desktop one unless a test installed another.
