@@ -192,7 +192,7 @@ int runFleetShow(const std::vector<std::string>& args, const SnapshotRunOptions&
             NvSNMPError result;
             if (!w.status.empty()) {
                 result.code = w.code ? w.code : kAgentNoSuchName;
-                result.message = w.code ? w.status : std::string(kNotSupported);
+                result.message = w.code ? w.message : std::string(kNotSupported);
                 done(result);
                 return;
             }

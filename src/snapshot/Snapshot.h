@@ -30,7 +30,8 @@ struct SnapshotWindow {
     // Empty when read; otherwise why there are no values: kNotSupported,
     // kVolatileOnly, or "failed: CODE MESSAGE".
     std::string status;
-    int code = 0; // of a failure
+    int code = 0;        // of a failure
+    std::string message; // of a failure, without the code (not in the file)
     std::vector<SnapshotList> lists;
 };
 

@@ -241,6 +241,7 @@ void SnapshotReader::windowEnded(std::size_t w) {
         window.status =
             "failed: " + std::to_string(state.failure.code) + " " + state.failure.message;
         window.code = state.failure.code;
+        window.message = state.failure.message;
         window.lists.clear();
     }
     ++windowsDone_;

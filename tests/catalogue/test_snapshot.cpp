@@ -16,6 +16,7 @@ using kxtest::KxSimAgent;
 namespace fs = std::filesystem;
 
 constexpr const char* kRmonState = "1.3.6.1.4.1.99321.11.70.5.2.1.2.4.0";
+constexpr const char* kRipAuthKey = "1.3.6.1.2.1.23.3.1.4"; // rip2IfConfAuthKey
 
 std::string kxctl() {
     return std::string(KX_BINARY_DIR) + "/tools/kxctl";
@@ -31,14 +32,14 @@ std::string readText(const fs::path& p) {
 Snapshot sample() {
     Snapshot s;
     s.header = {{"device", "10.0.0.1"}, {"sysName", "core\tswitch"}};
-    SnapshotWindow scalars{"A > Scalars", {}, 0, {}};
+    SnapshotWindow scalars{"A > Scalars", {}, 0, {}, {}};
     scalars.lists.push_back(
         {{}, false, {{"Name", "line1\nline2\\end"}, {"Raw", "\x01\x7f"}}, {}, {}});
-    SnapshotWindow table{"A > Table", {}, 0, {}};
+    SnapshotWindow table{"A > Table", {}, 0, {}, {}};
     table.lists.push_back(
         {"Page", true, {}, {"Port", "State"}, {{"1", {"1", "on"}}, {"2", {"2", ""}}}});
     table.lists.push_back({"Other", true, {}, {"Id"}, {}});
-    SnapshotWindow failed{"A > Failed", "failed: -405 timed out", -405, {}};
+    SnapshotWindow failed{"A > Failed", "failed: -405 timed out", -405, "timed out", {}};
     s.windows = {scalars, table, failed};
     return s;
 }
@@ -155,12 +156,25 @@ TEST_F(KxctlSnapshot, AChangeComparesAsExactlyThatChange) {
     const fs::path a = dir_.path() / "a.snapshot", b = dir_.path() / "b.snapshot";
     std::string out;
     setRmonState("3");
+    // An agent that reads back a RIP key as written: the file still masks it.
+    ASSERT_EQ(sim_->tool("snmpset", {"-v2c", "-c", "grovent"},
+                         {std::string(kRipAuthKey) + ".10.2.2.1", "s", "s3cretkey"}, &out),
+              0)
+        << out;
     ASSERT_EQ(run({"snapshot", "-o", a.string()}, &out), 0) << out;
     const std::string text = readText(a);
     EXPECT_NE(text.find("\nsysName\t"), std::string::npos);
     EXPECT_NE(text.find("\nunit 12\tKX-7140F\n"), std::string::npos);
     EXPECT_NE(text.find("\n[RMON > RMON Control]\nRMON State\tenabled\n"), std::string::npos);
-    // No community and no key value reaches the file.
+    // Values that move by themselves are left out: a counter column, the
+    // time-ticks of the up time, the LED octets.
+    for (const char* moving : {"Forward Transitions", "Up Time", "Front Panel Led Status"})
+        EXPECT_EQ(text.find(moving), std::string::npos) << moving;
+    // No community and no key value reaches the file, in text or in hex.
+    EXPECT_EQ(text.find("s3cretkey"), std::string::npos);
+    EXPECT_EQ(text.find("733363726574"), std::string::npos);
+    EXPECT_NE(text.find("\n10.2.2.1\t10.2.2.1\t"), std::string::npos);
+    EXPECT_NE(text.find("\tSimple Password\t(masked)\t"), std::string::npos);
     EXPECT_EQ(text.find("tansel"), std::string::npos);
     EXPECT_EQ(text.find("grovent"), std::string::npos);
 
@@ -221,7 +235,14 @@ TEST(KxctlFleet, OneCsvAndOneSnapshotPerDeviceWithTheDeadOneReported) {
     EXPECT_EQ(kx({"show", "Basic Configuration > Equipment Management > Power Table", "--csv"},
                  &out, true),
               1);
-    EXPECT_NE(out.find("127.0.0.1:" + std::to_string(dead) + ": -405 "), std::string::npos) << out;
+    // The dead device's line gives its code once, then the message.
+    const std::string deadLead = "127.0.0.1:" + std::to_string(dead) + ": -405 ";
+    const auto deadLine = out.find(deadLead);
+    ASSERT_NE(deadLine, std::string::npos) << out;
+    const std::string deadText = out.substr(deadLine + deadLead.size(),
+                                            out.find('\n', deadLine) - deadLine - deadLead.size());
+    EXPECT_EQ(deadText.find("-405"), std::string::npos) << deadText;
+    EXPECT_EQ(deadText.find("failed"), std::string::npos) << deadText;
     EXPECT_NE(out.find("Device,Power Unit Index,Power Index,Power Status\r\n"), std::string::npos);
     EXPECT_NE(out.find(second + ",1,1,"), std::string::npos) << out;
 
