@@ -149,6 +149,34 @@ void compareLists(const std::string& window, const SnapshotList& a, const Snapsh
             out.push_back({window, Kind::Added, list, rb.index, {}, {}, rowSummary(b.labels, rb)});
 }
 
+// Who the device is compares like a window's values; where and when it was
+// read, and by which program, do not.
+void compareHeaders(const Snapshot& a, const Snapshot& b, std::vector<SnapshotDifference>& out) {
+    using Kind = SnapshotDifference::Kind;
+    const auto compared = [](const std::string& key) {
+        return key != "device" && key != "time" && key != "program";
+    };
+    std::map<std::string, std::string> after;
+    for (const auto& [key, value] : b.header)
+        if (compared(key))
+            after.emplace(key, value);
+    for (const auto& [key, value] : a.header) {
+        if (!compared(key))
+            continue;
+        auto it = after.find(key);
+        if (it == after.end())
+            out.push_back({kHeaderWindow, Kind::Removed, {}, {}, key, value, {}});
+        else if (it->second != value)
+            out.push_back({kHeaderWindow, Kind::Changed, {}, {}, key, value, it->second});
+        if (it != after.end())
+            after.erase(it);
+    }
+    // What only the second has, in its own order.
+    for (const auto& [key, value] : b.header)
+        if (after.count(key))
+            out.push_back({kHeaderWindow, Kind::Added, {}, {}, key, {}, value});
+}
+
 } // namespace
 
 bool isVolatileVariable(const NvSNMPVarDesc& d) {
@@ -292,6 +320,7 @@ Snapshot parseSnapshot(const std::string& text) {
 std::vector<SnapshotDifference> compareSnapshots(const Snapshot& a, const Snapshot& b) {
     using Kind = SnapshotDifference::Kind;
     std::vector<SnapshotDifference> out;
+    compareHeaders(a, b, out);
     std::map<std::string, const SnapshotWindow*> windowsOfB;
     for (const SnapshotWindow& w : b.windows)
         windowsOfB.emplace(w.path, &w);
@@ -359,10 +388,10 @@ std::string differencesText(const std::vector<SnapshotDifference>& diffs) {
             out += d.label + ": " + d.before + " -> " + d.after;
             break;
         case Kind::Added:
-            out += "+ row " + d.index + ": " + d.after;
+            out += "+ " + (d.index.empty() ? d.label : "row " + d.index) + ": " + d.after;
             break;
         case Kind::Removed:
-            out += "- row " + d.index + ": " + d.before;
+            out += "- " + (d.index.empty() ? d.label : "row " + d.index) + ": " + d.before;
             break;
         }
         out += '\n';

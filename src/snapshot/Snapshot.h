@@ -65,13 +65,17 @@ struct SnapshotFormatError {
     std::string text;
 };
 
+// The window name of differences in who the device is (sysName,
+// sysObjectID, a unit's model); no menu path is a single word.
+inline constexpr const char* kHeaderWindow = "Device";
+
 struct SnapshotDifference {
     enum class Kind { Changed, Added, Removed, Status };
     std::string window;
     Kind kind;
     std::string list;  // caption of the list where a window has several
     std::string index; // the row, for table differences
-    std::string label; // the field, for a change
+    std::string label; // the field, for a change; the key, for the header
     std::string before, after;
 };
 

@@ -86,6 +86,21 @@ TEST(SnapshotCompare, RowsAddedRemovedAndChangedByIndex) {
                                       "  status: failed: -405 timed out -> read\n");
 }
 
+TEST(SnapshotCompare, WhoTheDeviceIsComparesButNotWhereWhenOrByWhat) {
+    Snapshot a, b;
+    a.header = {{"device", "10.0.0.1"}, {"sysName", "core"},   {"sysObjectID", "1.3.6.1.4.1.9.1"},
+                {"unit 1", "KX-7180"},  {"unit 2", "KX-5140"}, {"time", "2026-01-01T00:00:00Z"},
+                {"program", "kxctl 1"}};
+    b.header = {{"device", "10.0.0.2"}, {"sysName", "edge"},   {"sysObjectID", "1.3.6.1.4.1.9.1"},
+                {"unit 1", "KX-7180"},  {"unit 3", "KX-5150"}, {"time", "2026-02-01T00:00:00Z"},
+                {"program", "kxctl 2"}};
+    EXPECT_EQ(differencesText(compareSnapshots(a, b)), "[Device]\n"
+                                                       "  sysName: core -> edge\n"
+                                                       "  - unit 2: KX-5140\n"
+                                                       "  + unit 3: KX-5150\n");
+    EXPECT_TRUE(compareSnapshots(a, a).empty());
+}
+
 TEST(SnapshotRules, VolatileAndSecretValuesFollowTheDescriptors) {
     struct Case {
         NvSNMPVarDesc d;
