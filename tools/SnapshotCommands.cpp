@@ -37,7 +37,7 @@ SnapshotOptions snapshotOptions(const SnapshotRunOptions& run, const std::string
 
 // Reads the device of the session records (or of `records`) to the end.
 Snapshot readDevice(const SnapshotRunOptions& options) {
-    NvReadPool pool(kReadsAtOnce);
+    NvReadPool pool(kSnapshotReadsAtOnce);
     SnapshotReader reader(pool, snapshotOptions(options, options.deviceLabel, nullptr));
     reader.start();
     while (!reader.finished())
@@ -145,7 +145,7 @@ int runFleetSnapshot(const std::vector<std::string>& args, const SnapshotRunOpti
     std::vector<std::unique_ptr<NvReadPool>> pools(devices.size());
     std::vector<std::unique_ptr<SnapshotReader>> readers(devices.size());
     const bool all = runFleet(devices, parallel, [&](std::size_t i, FleetDone done) {
-        pools[i] = std::make_unique<NvReadPool>(kReadsAtOnce);
+        pools[i] = std::make_unique<NvReadPool>(kSnapshotReadsAtOnce);
         const SessionRecords* own = &records[i];
         readers[i] = std::make_unique<SnapshotReader>(
             *pools[i], snapshotOptions(options, devices[i].label, own));
@@ -179,7 +179,7 @@ int runFleetShow(const std::vector<std::string>& args, const SnapshotRunOptions&
         return show.csv ? csvRecord(f) : tabRecord(f);
     };
     const bool all = runFleet(devices, parallel, [&](std::size_t i, FleetDone done) {
-        pools[i] = std::make_unique<NvReadPool>(kReadsAtOnce);
+        pools[i] = std::make_unique<NvReadPool>(kSnapshotReadsAtOnce);
         const SessionRecords* own = &records[i];
         SnapshotOptions o = snapshotOptions(options, {}, own);
         o.header = false;

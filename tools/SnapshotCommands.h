@@ -30,6 +30,3 @@ int runFleetSnapshot(const std::vector<std::string>& args, const SnapshotRunOpti
 int runFleetShow(const std::vector<std::string>& args, const SnapshotRunOptions& options,
                  const std::vector<FleetDevice>& devices,
                  const std::vector<SessionRecords>& records, int parallel);
-
-// Reads of one device outstanding at once (independent windows' walks).
-inline constexpr int kReadsAtOnce = 8;

@@ -68,6 +68,8 @@ void NvReadPool::finish(Slot& slot, const NvSNMPError& error) {
     if (slot.read.onEnd)
         slot.read.onEnd(error);
     pump();
+    if (idle() && onIdle)
+        onIdle();
 }
 
 void NvReadPool::onStep(void* context, NvSNMPError* error, NvSNMPVarList*) {

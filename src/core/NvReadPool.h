@@ -40,6 +40,9 @@ public:
     std::size_t added() const { return reads_.size(); }
     // Waits (see SnmpEventProcessor::waitUntil) until idle or `timeoutMs`.
     bool wait(int timeoutMs);
+    // Called when a read's end leaves the pool idle: a stopped pool's last
+    // running read has ended, so what it read may be freed.
+    std::function<void()> onIdle;
 
 private:
     struct Slot;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Reads of one device outstanding at once (independent windows' walks).
+inline constexpr int kSnapshotReadsAtOnce = 8;
+
 struct SnapshotOptions {
     std::string device;        // the address text for the header
     std::string program;       // the program and its version, for the header

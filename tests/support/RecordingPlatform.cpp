@@ -63,6 +63,12 @@ std::optional<QString> RecordingPlatform::saveFileName(QWidget*, const QString&,
     return saveAnswer;
 }
 
+std::optional<QString> RecordingPlatform::openFileName(QWidget*, const QString& caption,
+                                                       const QString&) {
+    openAsked << caption;
+    return openAnswer;
+}
+
 Platform::SecretStatus RecordingPlatform::readSecret(const QString& key, QString* secret) {
     if (!secretStoreAvailable)
         return SecretStatus::Unavailable;

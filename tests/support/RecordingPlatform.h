@@ -61,6 +61,9 @@ public:
     QList<bool> helpAnswers;
     // The save dialogs' answer: nullopt as if cancelled.
     std::optional<QString> saveAnswer;
+    QStringList openAsked; // open dialogs: their captions
+    // The open dialogs' answer: nullopt as if cancelled.
+    std::optional<QString> openAnswer;
     IniRegistry registry;
 
     bool registryKeyExists(const QString& key) override;
@@ -74,6 +77,8 @@ public:
     bool openHelp(const QString& helpFile) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                         const QString& suggested, const QString& filter) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                        const QString& filter) override;
 
     // The secret store: its entries, and whether it is there at all.
     QMap<QString, QString> secrets;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -155,6 +156,18 @@ public:
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
+    std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                        const QString& filter) override {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
     SecretStatus readSecret(const QString& key, QString* secret) override {
         auto job =
             std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(kSecretService));
@@ -235,4 +248,16 @@ std::optional<QString> IniRegistry::value(const QString& key, const QString& nam
 
 QString registryFileName() {
     return QString::fromStdString(registryFilePath());
+}
+
+bool writeChosenFile(QWidget* window, const QString& fileName, const std::string& text) {
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written)
+        platform().message(
+            window, QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+    return written;
 }

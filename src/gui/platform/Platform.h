@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -44,6 +45,10 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                                 const QString& suggested,
                                                 const QString& filter) = 0;
+    // Asks for an existing file to open (`filter` as above); nullopt when
+    // the operator cancels.
+    virtual std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                                const QString& filter) = 0;
     // The desktop's secret store, one secret per key. Unavailable when there
     // is no store to ask (no secret service) or it refused.
     enum class SecretStatus { Done, NotFound, Unavailable };
@@ -51,6 +56,11 @@ public:
     virtual SecretStatus writeSecret(const QString& key, const QString& secret) = 0;
     virtual SecretStatus deleteSecret(const QString& key) = 0;
 };
+
+// Writes a file the operator named: aside first and renamed at the end, so
+// that a failed write leaves no half file and an earlier file as it was. A
+// failure is told in the platform's message box; true when written.
+bool writeChosenFile(QWidget* window, const QString& fileName, const std::string& text);
 
 // The platform in use: the desktop one unless a test installed another.
 Platform& platform();
