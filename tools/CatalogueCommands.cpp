@@ -85,17 +85,16 @@ int runCatalogueList(const std::vector<std::string>& args) {
     return 0;
 }
 
-int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
-                     std::int32_t retries) {
-    std::string path, instance = "1.1"; // one-row lists: the first port's first medium
-    bool csv = false;
+ShowArguments parseShowArguments(const std::vector<std::string>& args) {
+    ShowArguments show;
+    std::string path;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--csv") {
-            csv = true;
+            show.csv = true;
         } else if (args[i] == "--instance") {
             if (++i >= args.size())
                 throw CatalogueCommandError{"--instance needs a value"};
-            instance = args[i];
+            show.instance = args[i];
         } else if (path.empty()) {
             path = args[i];
         } else {
@@ -104,10 +103,18 @@ int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
     }
     if (path.empty())
         throw CatalogueCommandError{"show needs a menu path, e.g. \"RMON > RMON Control\""};
-    const CatalogueEntry* entry = findCatalogueEntry(path);
-    if (!entry)
+    show.entry = findCatalogueEntry(path);
+    if (!show.entry)
         throw CatalogueCommandError{"no generic command at \"" + path + "\" (see kxctl list)"};
+    return show;
+}
 
+int runCatalogueShow(const std::vector<std::string>& args, std::int32_t timeout,
+                     std::int32_t retries) {
+    const ShowArguments show = parseShowArguments(args);
+    const CatalogueEntry* entry = show.entry;
+    const std::string& instance = show.instance;
+    const bool csv = show.csv;
     SessionVersionFor version(entry->command);
     Printer out(csv);
     bool paged = entry->command.layout == GenericLayout::Pages;

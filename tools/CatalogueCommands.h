@@ -10,6 +10,16 @@ struct CatalogueCommandError {
     std::string text; // a usage error: exit status 2
 };
 
+struct CatalogueEntry;
+
+// The arguments of show: "Menu > Sub > Item" [--csv] [--instance TEXT].
+struct ShowArguments {
+    const CatalogueEntry* entry = nullptr;
+    std::string instance = "1.1"; // one-row lists: the first port's first medium
+    bool csv = false;
+};
+ShowArguments parseShowArguments(const std::vector<std::string>& args);
+
 // list: one line per generic command: menu path, layout, visible or hidden.
 int runCatalogueList(const std::vector<std::string>& args);
 

@@ -7,6 +7,10 @@
 //   set OID:syntax=value ...
 //   list                          the menus' generic commands
 //   show "Menu > Item" [--csv] [--instance TEXT]   what that window shows
+//   snapshot [-o FILE]            every generic window into one file
+//   compare A B                   two snapshots (files, or --device: the live one)
+// --hosts FILE [--parallel N] runs get, walk, show and snapshot over many
+// devices at once, the device first on every line (snapshot: -o FOLDER).
 // Options before the command: --timeout (hundredths of a second), --retries,
 // --port (the agent's UDP port, for any version; the module's /t counts for
 // SNMPv3 only), --state-dir (folder of the engine boots counter file;
@@ -15,9 +19,12 @@
 // for N repetitions at first; 0 or --no-bulk: GETNEXT; default: the
 // per-device file's GetBulk, else on). --help prints the usage.
 #include "CatalogueCommands.h"
+#include "Fleet.h"
+#include "SnapshotCommands.h"
 #include "core/NvCommandLine.h"
 #include "core/NvErrors.h"
 #include "core/NvIni.h"
+#include "core/NvReadPool.h"
 #include "core/NvSNMPRequest.h"
 #include "core/NvSession.h"
 
@@ -27,6 +34,7 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,29 +135,52 @@ struct Columns {
         table.push_back({texts.back().c_str(), texts.back().c_str(), syntax, access});
     }
     NvSNMPVarList list(std::uint8_t kind, int keys) {
-        table.push_back({nullptr, nullptr, 0, 0});
+        if (table.empty() || table.back().oid)
+            table.push_back({nullptr, nullptr, 0, 0});
         return NvSNMPVarList(table.data(), kind, keys);
     }
 };
 
-int runGet(CliRequest& r, const std::vector<std::string>& args) {
-    if (args.empty())
-        throw UsageError{"get needs at least one OID"};
-    Columns c;
-    for (const auto& a : args) {
-        auto parts = split(a, ':', 2);
-        c.add(parts[0], parts.size() > 1 ? syntaxArg(parts[1]) : kSyntaxFromAnswer,
-              ACCESS_READONLY);
-    }
-    r.varList.assign(c.list(MVT_SV, 0));
-    r.printableAsText = true;
-    r.getStep(true);
-    for (int i = 0; i < r.varList.count(); ++i)
-        std::printf("%s = %s\n", r.varList.item(i).oid.c_str(), r.varList.item(i).value.c_str());
-    return 0;
+// What get or walk reads, built from the command's arguments.
+struct ReadSpec {
+    Columns columns;
+    std::uint8_t kind = MVT_SV;
+    int keys = 0;
+    bool printableAsText = false;
+};
+
+void prepare(CliRequest& r, ReadSpec& spec) {
+    r.varList.assign(spec.columns.list(spec.kind, spec.keys));
+    r.printableAsText = spec.printableAsText;
 }
 
-int runWalk(CliRequest& r, std::vector<std::string> args) {
+// One line of get's or walk's output for the request's current values.
+std::string outputOf(const CliRequest& r, const ReadSpec& spec) {
+    std::string out;
+    for (int i = 0; i < r.varList.count(); ++i) {
+        const NvSNMPVar& v = r.varList.item(i);
+        if (spec.kind == MVT_FMV)
+            out += (i ? "\t" : "") + v.value;
+        else
+            out += v.oid + " = " + v.value + "\n";
+    }
+    return spec.kind == MVT_FMV ? out + "\n" : out;
+}
+
+ReadSpec getSpec(const std::vector<std::string>& args) {
+    if (args.empty())
+        throw UsageError{"get needs at least one OID"};
+    ReadSpec spec;
+    for (const auto& a : args) {
+        auto parts = split(a, ':', 2);
+        spec.columns.add(parts[0], parts.size() > 1 ? syntaxArg(parts[1]) : kSyntaxFromAnswer,
+                         ACCESS_READONLY);
+    }
+    spec.printableAsText = true;
+    return spec;
+}
+
+ReadSpec walkSpec(std::vector<std::string> args) {
     int keys = 0;
     if (args.size() >= 2 && args[0] == "--keys") {
         keys = numberArg("--keys", args[1]);
@@ -157,7 +188,9 @@ int runWalk(CliRequest& r, std::vector<std::string> args) {
     }
     if (args.empty() || static_cast<size_t>(keys) > args.size())
         throw UsageError{"walk needs its columns (at least --keys of them)"};
-    Columns c;
+    ReadSpec spec;
+    spec.kind = MVT_FMV;
+    spec.keys = keys;
     for (size_t i = 0; i < args.size(); ++i) {
         auto parts = split(args[i], ':', 3);
         bool key = static_cast<int>(i) < keys;
@@ -168,21 +201,57 @@ int runWalk(CliRequest& r, std::vector<std::string> args) {
         std::int32_t access = ACCESS_READONLY;
         if (parts.size() > 2 && !accessFromName(parts[2], access))
             throw UsageError{"unknown access: " + parts[2]};
-        c.add(parts[0], syntax, access);
+        spec.columns.add(parts[0], syntax, access);
     }
-    r.varList.assign(c.list(MVT_FMV, keys));
-    std::string line;
-    for (bool more = r.getStep(true); more; more = r.getStep(false)) {
-        line.clear();
-        for (int i = 0; i < r.varList.count(); ++i) {
-            if (i)
-                line += '\t';
-            line += r.varList.item(i).value;
-        }
-        line += '\n';
-        std::fputs(line.c_str(), stdout);
+    return spec;
+}
+
+int runRead(CliRequest& r, ReadSpec spec) {
+    prepare(r, spec);
+    if (spec.kind != MVT_FMV) {
+        r.getStep(true);
+        std::fputs(outputOf(r, spec).c_str(), stdout);
+        return 0;
     }
+    for (bool more = r.getStep(true); more; more = r.getStep(false))
+        std::fputs(outputOf(r, spec).c_str(), stdout);
     return 0;
+}
+
+// get or walk over a fleet: every line starts with the device.
+int runFleetRead(ReadSpec spec, const std::vector<FleetDevice>& devices,
+                 const std::vector<SessionRecords>& records, int parallel, std::int32_t timeout,
+                 std::int32_t retries) {
+    std::vector<std::string> outputs(devices.size());
+    std::vector<std::unique_ptr<NvReadPool>> pools(devices.size());
+    const bool all = runFleet(devices, parallel, [&](std::size_t i, FleetDone done) {
+        pools[i] = std::make_unique<NvReadPool>(1);
+        pools[i]->add({.make =
+                           [&, i] {
+                               records[i].install();
+                               auto r = std::make_unique<CliRequest>();
+                               if (timeout >= 0)
+                                   r->timeout = timeout;
+                               if (retries >= 0)
+                                   r->retries = retries;
+                               prepare(*r, spec);
+                               return std::unique_ptr<NvSNMPRequest>(std::move(r));
+                           },
+                       .onRow =
+                           [&, i](NvSNMPRequest& r) {
+                               std::string lines = outputOf(static_cast<CliRequest&>(r), spec);
+                               std::string& out = outputs[i];
+                               for (std::size_t at = 0; at < lines.size();) {
+                                   const std::size_t end = lines.find('\n', at);
+                                   out += devices[i].label + "\t" + lines.substr(at, end - at + 1);
+                                   at = end + 1;
+                               }
+                           },
+                       .onEnd = [done](const NvSNMPError& e) { done(e); }});
+    });
+    for (const std::string& out : outputs)
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    return all ? 0 : 1;
 }
 
 int runSet(CliRequest& r, const std::vector<std::string>& args) {
@@ -216,6 +285,10 @@ void usage(std::FILE* to) {
                "           | set OID:syntax=value ...\n"
                "           | list\n"
                "           | show \"Menu > Sub > Item\" [--csv] [--instance TEXT]\n"
+               "           | snapshot [-o FILE]\n"
+               "           | compare FILE FILE | compare FILE --device\n"
+               "       many devices: --hosts FILE [--parallel N] before get, walk, show or\n"
+               "       snapshot -o FOLDER\n"
                "       kxctl --help\n",
                to);
 }
@@ -246,8 +319,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> switches;
     size_t i = 0;
-    int timeout = -1, retries = -1, port = -1, bulk = -1;
-    std::string stateDir;
+    int timeout = -1, retries = -1, port = -1, bulk = -1, parallel = 10;
+    std::string stateDir, hostsFile;
     try {
         // Switches and options, in any order, up to the command.
         while (i < args.size() && (args[i].rfind("/", 0) == 0 || args[i].rfind("--", 0) == 0)) {
@@ -276,6 +349,10 @@ int main(int argc, char** argv) {
                 bulk = numberArg(args[i], args[i + 1]);
             else if (args[i] == "--state-dir")
                 stateDir = args[i + 1];
+            else if (args[i] == "--hosts")
+                hostsFile = args[i + 1];
+            else if (args[i] == "--parallel")
+                parallel = std::max(1, numberArg(args[i], args[i + 1]));
             else
                 throw UsageError{"unknown option " + args[i]};
             i += 2;
@@ -288,28 +365,63 @@ int main(int argc, char** argv) {
             return runCatalogueList(rest);
 
         startSnmpSession(stateDir.empty() ? userStateFolder() : stateDir);
-        NvCommandLine commandLine(deviceFolder(switches));
-        commandLine.parse(switches);
         if (port > 65535)
             throw UsageError{"--port needs a UDP port"};
+        // The records of a device: its own file, then the switches.
+        auto parseFor = [&](const std::vector<std::string>& deviceSwitches) {
+            NvCommandLine commandLine(deviceFolder(deviceSwitches));
+            commandLine.parse(deviceSwitches);
+            if (bulk >= 0)
+                sessionDevice.bulkRepetitions = std::min(bulk, kMaxBulkRepetitions);
+        };
+        if (!hostsFile.empty()) {
+            const std::vector<FleetDevice> devices = readHostsFile(hostsFile);
+            const SessionRecords defaults = SessionRecords::current();
+            std::vector<SessionRecords> records;
+            for (const FleetDevice& d : devices) {
+                defaults.install();
+                auto deviceSwitches = switches;
+                deviceSwitches.push_back("/I" + d.address);
+                parseFor(deviceSwitches);
+                sessionDevice.port = d.port;
+                records.push_back(SessionRecords::current());
+            }
+            SnapshotRunOptions options{timeout, retries, {}};
+            if (command == "get")
+                return runFleetRead(getSpec(rest), devices, records, parallel, timeout, retries);
+            if (command == "walk")
+                return runFleetRead(walkSpec(rest), devices, records, parallel, timeout, retries);
+            if (command == "show")
+                return runFleetShow(rest, options, devices, records, parallel);
+            if (command == "snapshot")
+                return runFleetSnapshot(rest, options, devices, records, parallel);
+            throw UsageError{command + " does not take --hosts"};
+        }
+        parseFor(switches);
         if (port >= 0)
             sessionDevice.port = static_cast<std::uint16_t>(port);
-        if (bulk >= 0)
-            sessionDevice.bulkRepetitions = std::min(bulk, kMaxBulkRepetitions);
 
         CliRequest r;
         if (timeout >= 0)
             r.timeout = timeout;
         if (retries >= 0)
             r.retries = retries;
+        const std::string label =
+            sessionDevice.port == 161
+                ? sessionDevice.address
+                : sessionDevice.address + ":" + std::to_string(sessionDevice.port);
         if (command == "get")
-            return runGet(r, rest);
+            return runRead(r, getSpec(rest));
         if (command == "walk")
-            return runWalk(r, rest);
+            return runRead(r, walkSpec(rest));
         if (command == "set")
             return runSet(r, rest);
         if (command == "show")
             return runCatalogueShow(rest, r.timeout, r.retries);
+        if (command == "snapshot")
+            return runSnapshot(rest, {r.timeout, r.retries, label});
+        if (command == "compare")
+            return runCompare(rest, {r.timeout, r.retries, label});
         throw UsageError{"unknown command " + command};
     } catch (const CatalogueCommandError& e) {
         std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
@@ -324,6 +436,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::fprintf(stderr, "%d %s\n", e.code(), e.message().c_str());
         return 1;
+    } catch (const FleetError& e) {
+        std::fprintf(stderr, "kxctl: %s\n", e.text.c_str());
+        return 2;
     } catch (const NvConversionError& e) {
         std::fprintf(stderr, "kxctl: %s\n", e.what());
         return 2;

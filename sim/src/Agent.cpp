@@ -7,9 +7,10 @@
 
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <thread>
+#include <string>
 
 extern "C" netsnmp_session* main_session;
 
@@ -17,11 +18,31 @@ namespace kxsim {
 
 namespace {
 
-Mib* gMib = nullptr;
+// The stacks this process serves, one a listening transport (--agents).
+std::vector<Mib*> gMibs;
+std::map<netsnmp_transport*, Mib*> gMibOfTransport;
+Mib* gMib = nullptr; // the first stack: its faults are every stack's
 
+// The stack a request came to: by the transport of its session.
+Mib& mibOf(netsnmp_agent_request_info* reqinfo, std::size_t* index = nullptr) {
+    netsnmp_transport* t = nullptr;
+    if (reqinfo->asp && reqinfo->asp->session)
+        if (void* sp = snmp_sess_pointer(reqinfo->asp->session))
+            t = snmp_sess_transport(sp);
+    Mib* mib = gMib;
+    if (auto it = gMibOfTransport.find(t); it != gMibOfTransport.end())
+        mib = it->second;
+    if (index)
+        *index =
+            static_cast<std::size_t>(std::find(gMibs.begin(), gMibs.end(), mib) - gMibs.begin());
+    return *mib;
+}
+
+// One registered OID and its object in each stack (null where a stack's
+// profile lacks it).
 struct Registration {
-    Scalar* scalar = nullptr;
-    Table* table = nullptr;
+    std::vector<Scalar*> scalars;
+    std::vector<Table*> tables;
 };
 
 // A set in progress: one per request and registration, from RESERVE1 to
@@ -135,7 +156,19 @@ std::size_t estimateResponse(netsnmp_agent_request_info* reqinfo) {
 int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
             netsnmp_agent_request_info* reqinfo, netsnmp_request_info* requests) {
     auto* reg = static_cast<Registration*>(h->myvoid);
-    Mib& mib = *gMib;
+    std::size_t agent = 0;
+    Mib& mib = mibOf(reqinfo, &agent);
+    Scalar* scalar = reg->scalars.empty() ? nullptr : reg->scalars[agent];
+    Table* table = reg->tables.empty() ? nullptr : reg->tables[agent];
+    if (!scalar && !table) {
+        // Not in this stack's profile: GET finds nothing, GETNEXT moves on.
+        if (reqinfo->mode == MODE_GET)
+            for (auto* r = requests; r; r = r->next)
+                netsnmp_set_request_error(reqinfo, r, SNMP_NOSUCHOBJECT);
+        else if (reqinfo->mode != MODE_GETNEXT)
+            netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_NOTWRITABLE);
+        return SNMP_ERR_NOERROR;
+    }
     const int tooBig = mib.faults().tooBigAbove;
     try {
         switch (reqinfo->mode) {
@@ -158,16 +191,15 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
                 Oid name = toOid(r->requestvb->name, r->requestvb->name_length);
                 if (reqinfo->mode == MODE_GET) {
                     int found = 0;
-                    auto v = reg->scalar ? mib.get(*reg->scalar, name, &found)
-                                         : mib.get(*reg->table, name, &found);
+                    auto v =
+                        scalar ? mib.get(*scalar, name, &found) : mib.get(*table, name, &found);
                     if (v)
                         setVarbind(r->requestvb, name, *v);
                     else
                         netsnmp_set_request_error(reqinfo, r,
                                                   found ? SNMP_NOSUCHINSTANCE : SNMP_NOSUCHOBJECT);
                 } else {
-                    auto n =
-                        reg->scalar ? mib.next(*reg->scalar, name) : mib.next(*reg->table, name);
+                    auto n = scalar ? mib.next(*scalar, name) : mib.next(*table, name);
                     if (n) {
                         auto o = fromOid(n->first);
                         snmp_set_var_objid(r->requestvb, o.data(), o.size());
@@ -181,17 +213,17 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
             for (auto* r = requests; r; r = r->next)
                 p.items.push_back({toOid(r->requestvb->name, r->requestvb->name_length),
                                    fromVarbind(r->requestvb), kNoError});
-            if (reg->scalar) {
-                mib.check(*reg->scalar, p.items);
+            if (scalar) {
+                mib.check(*scalar, p.items);
                 // Rules between scalars see every value of the request.
                 std::vector<Mib::SetItem> request;
                 if (reqinfo->asp && reqinfo->asp->pdu)
                     for (auto* v = reqinfo->asp->pdu->variables; v; v = v->next_variable)
                         request.push_back(
                             {toOid(v->name, v->name_length), fromVarbind(v), kNoError});
-                mib.checkRelations(*reg->scalar, request, p.items);
+                mib.checkRelations(*scalar, request, p.items);
             } else {
-                mib.check(*reg->table, p.items);
+                mib.check(*table, p.items);
             }
             for (auto& item : p.items)
                 for (const auto& f : mib.faults().failSet)
@@ -208,20 +240,20 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
         case MODE_SET_ACTION: {
             auto it = gPending.find({reqinfo, reg});
             if (it != gPending.end()) {
-                if (reg->scalar)
-                    mib.apply(*reg->scalar, it->second.items, it->second.undo);
+                if (scalar)
+                    mib.apply(*scalar, it->second.items, it->second.undo);
                 else
-                    mib.apply(*reg->table, it->second.items, it->second.undo);
+                    mib.apply(*table, it->second.items, it->second.undo);
             }
             break;
         }
         case MODE_SET_UNDO: {
             auto it = gPending.find({reqinfo, reg});
             if (it != gPending.end()) {
-                if (reg->scalar)
-                    mib.undo(*reg->scalar, it->second.undo);
+                if (scalar)
+                    mib.undo(*scalar, it->second.undo);
                 else
-                    mib.undo(*reg->table, it->second.undo);
+                    mib.undo(*table, it->second.undo);
                 gPending.erase(it);
             }
             break;
@@ -229,10 +261,10 @@ int handler(netsnmp_mib_handler* h, netsnmp_handler_registration*,
         case MODE_SET_COMMIT: {
             auto it = gPending.find({reqinfo, reg});
             if (it != gPending.end()) {
-                if (reg->scalar)
-                    mib.journal(*reg->scalar);
+                if (scalar)
+                    mib.journal(*scalar);
                 else
-                    mib.journal(*reg->table, it->second.undo);
+                    mib.journal(*table, it->second.undo);
                 gPending.erase(it);
             }
             break;
@@ -280,38 +312,93 @@ int faultyRecv(netsnmp_transport* t, void* buf, int size, void** opaque, int* ol
     return n;
 }
 
+// A response held back for --delay. The agent goes on meanwhile, so answers
+// to requests that overlap (other walks, other stacks) overlap as well, as
+// they would over a slow link.
+struct Delayed {
+    netsnmp_transport* transport;
+    std::string message;
+    std::string address; // the transport's opaque address data
+};
+
+void sendDelayed(unsigned int, void* clientarg) {
+    std::unique_ptr<Delayed> d(static_cast<Delayed*>(clientarg));
+    void* opaque = d->address.empty() ? nullptr : d->address.data();
+    int length = static_cast<int>(d->address.size());
+    gSend(d->transport, d->message.data(), static_cast<int>(d->message.size()), &opaque, &length);
+}
+
 int faultySend(netsnmp_transport* t, const void* buf, int size, void** opaque, int* olength) {
-    if (int ms = gMib->faults().delayMs; ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return gSend(t, buf, size, opaque, olength);
+    const int ms = gMib->faults().delayMs;
+    if (ms <= 0 || size <= 0)
+        return gSend(t, buf, size, opaque, olength);
+    auto* d = new Delayed{
+        t, std::string(static_cast<const char*>(buf), static_cast<std::size_t>(size)),
+        opaque && *opaque && olength && *olength > 0
+            ? std::string(static_cast<const char*>(*opaque), static_cast<std::size_t>(*olength))
+            : std::string()};
+    struct timeval when {
+        ms / 1000, (ms % 1000) * 1000
+    };
+    if (snmp_alarm_register_hr(when, 0, sendDelayed, d) == 0) {
+        delete d;
+        return gSend(t, buf, size, opaque, olength);
+    }
+    return size;
 }
 
 } // namespace
 
-void registerObjects(Mib& mib) {
-    gMib = &mib;
+void registerObjects(const std::vector<Mib*>& mibs) {
+    gMibs = mibs;
+    gMib = mibs.front();
     static std::vector<std::unique_ptr<Registration>> regs;
-    for (Scalar* s : mib.scalars()) {
-        regs.push_back(std::make_unique<Registration>(Registration{s, nullptr}));
-        registerRoot(s->def.name, s->oid, regs.back().get());
+    // Every OID of any stack, registered once, with each stack's object.
+    std::map<Oid, Registration*> byOid;
+    std::vector<std::pair<std::string, Oid>> order;
+    const std::size_t n = mibs.size();
+    auto regFor = [&](const std::string& name, const Oid& root) {
+        auto it = byOid.find(root);
+        if (it != byOid.end())
+            return it->second;
+        regs.push_back(std::make_unique<Registration>());
+        byOid[root] = regs.back().get();
+        order.emplace_back(name, root);
+        return regs.back().get();
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        for (Scalar* s : mibs[k]->scalars()) {
+            Registration* r = regFor(s->def.name, s->oid);
+            r->scalars.resize(n, nullptr);
+            r->scalars[k] = s;
+        }
+        for (Table* t : mibs[k]->tables()) {
+            Registration* r = regFor(t->name, t->entry);
+            r->tables.resize(n, nullptr);
+            r->tables[k] = t;
+        }
     }
-    for (Table* t : mib.tables()) {
-        regs.push_back(std::make_unique<Registration>(Registration{nullptr, t}));
-        registerRoot(t->name, t->entry, regs.back().get());
-    }
+    for (const auto& [name, root] : order)
+        registerRoot(name, root, byOid[root]);
 }
 
-bool installTransportFaults(Mib& mib) {
-    gMib = &mib;
-    void* sp = snmp_sess_pointer(main_session);
-    netsnmp_transport* t = sp ? snmp_sess_transport(sp) : nullptr;
-    if (!t)
-        return false;
-    gRecv = t->f_recv;
-    gSend = t->f_send;
-    t->f_recv = faultyRecv;
-    t->f_send = faultySend;
+bool installTransportFaults(const std::vector<netsnmp_transport*>& transports) {
+    for (std::size_t k = 0; k < transports.size(); ++k) {
+        netsnmp_transport* t = transports[k];
+        if (!t)
+            return false;
+        gMibOfTransport[t] = gMibs[std::min(k, gMibs.size() - 1)];
+        gRecv = t->f_recv;
+        gSend = t->f_send;
+        t->f_recv = faultyRecv;
+        t->f_send = faultySend;
+    }
     return true;
+}
+
+netsnmp_transport* mainTransport() {
+    void* sp = snmp_sess_pointer(main_session);
+    return sp ? snmp_sess_transport(sp) : nullptr;
 }
 
 } // namespace kxsim

@@ -4,14 +4,25 @@
 
 #include "Mib.h"
 
+#include <vector>
+
+struct netsnmp_transport_s;
+using netsnmp_transport = struct netsnmp_transport_s;
+
 namespace kxsim {
 
-// Registers every object of the profile with the agent library. Call after
-// init_agent() and before init_master_agent().
-void registerObjects(Mib& mib);
+// Registers every object of the stacks' profiles with the agent library,
+// each OID once; a request is answered by the stack of the transport it came
+// on. Call after init_agent() and before init_master_agent().
+void registerObjects(const std::vector<Mib*>& mibs);
 
-// Wraps the listening transport so the faults that act on whole messages
-// (delay, drops, silence, tooBig) can work. Call after init_master_agent().
-bool installTransportFaults(Mib& mib);
+// The listening transport that init_master_agent() opened.
+netsnmp_transport* mainTransport();
+
+// Ties each listening transport to its stack (the k-th to the k-th) and
+// wraps it so the faults that act on whole messages (delay, drops, silence,
+// tooBig) can work; the first stack's faults hold for all. Call after
+// init_master_agent() and after opening the further transports.
+bool installTransportFaults(const std::vector<netsnmp_transport*>& transports);
 
 } // namespace kxsim

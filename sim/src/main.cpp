@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,8 @@ void onSignal(int) {
 const char* kUsage =
     "usage: kx-sim --profile FILE [options]\n"
     "  --listen ADDR:PORT        UDP address to answer on (127.0.0.1:16100)\n"
+    "  --agents N                serve N independent stacks on PORT, PORT+1, ...; the\n"
+    "                            k-th takes the k-th --profile (the last one repeats)\n"
     "  --read-community TEXT     read-only community (tansel)\n"
     "  --write-community TEXT    read-write community (grovent)\n"
     "  --user NAME[,AUTH,PASS[,PRIV,PASS]]\n"
@@ -77,7 +80,8 @@ const char* kUsage =
     "                            default genErr; repeatable); with @N only a set of value N\n";
 
 struct Options {
-    std::string profile;
+    std::vector<std::string> profiles;
+    int agents = 1;
     std::string listen = "127.0.0.1:16100";
     std::string readCommunity = "tansel";
     std::string writeCommunity = "grovent";
@@ -187,7 +191,9 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
             return argv[++i];
         };
         if (a == "--profile")
-            o.profile = value();
+            o.profiles.push_back(value());
+        else if (a == "--agents")
+            o.agents = std::max(1, toInt(value(), "--agents"));
         else if (a == "--listen")
             o.listen = value();
         else if (a == "--read-community")
@@ -263,7 +269,7 @@ Options parseOptions(int argc, char** argv, Faults& faults) {
         } else
             usage("unknown option " + a);
     }
-    if (o.profile.empty())
+    if (o.profiles.empty())
         usage("--profile is required");
     return o;
 }
@@ -273,11 +279,20 @@ void checkAlarm(unsigned int, void*) {} // wakes the loop so SIGTERM is seen
 } // namespace
 
 int main(int argc, char** argv) {
-    Mib mib;
+    // One Mib a stack; each its own state, the first one's faults for all.
+    std::vector<std::unique_ptr<Mib>> stacks;
+    stacks.push_back(std::make_unique<Mib>());
+    Mib& mib = *stacks.front();
     Options opt;
     try {
         opt = parseOptions(argc, argv, mib.faults());
-        mib.loadProfile(opt.profile);
+        mib.loadProfile(opt.profiles.front());
+        for (int k = 1; k < opt.agents; ++k) {
+            stacks.push_back(std::make_unique<Mib>());
+            stacks.back()->faults() = mib.faults();
+            stacks.back()->loadProfile(opt.profiles[std::min<std::size_t>(
+                static_cast<std::size_t>(k), opt.profiles.size() - 1)]);
+        }
         if (!opt.writeMib.empty()) {
             std::ofstream out(opt.writeMib);
             writeMibModule(mib, out);
@@ -285,8 +300,9 @@ int main(int argc, char** argv) {
                 throw std::runtime_error("cannot write " + opt.writeMib);
             return 0;
         }
-        if (!opt.stateFile.empty())
-            mib.setJournal(opt.stateFile);
+        // Further stacks keep their written values in FILE.1, FILE.2, ...
+        for (std::size_t k = 0; k < stacks.size() && !opt.stateFile.empty(); ++k)
+            stacks[k]->setJournal(k == 0 ? opt.stateFile : opt.stateFile + "." + std::to_string(k));
     } catch (const std::exception& e) {
         std::cerr << "kx-sim: " << e.what() << "\n";
         return 1;
@@ -369,7 +385,10 @@ int main(int argc, char** argv) {
     init_setSerialNo();
     init_snmpTargetAddrEntry();
     init_snmpTargetParamsEntry();
-    registerObjects(mib);
+    std::vector<Mib*> mibs;
+    for (auto& m : stacks)
+        mibs.push_back(m.get());
+    registerObjects(mibs);
     init_snmp("kx-sim");
     std::error_code ec;
     fs::remove(confFile, ec); // it holds the secrets; the library has them now
@@ -381,7 +400,25 @@ int main(int argc, char** argv) {
             fs::remove_all(opt.stateDir, ec);
         return 1;
     }
-    if (!installTransportFaults(mib))
+    // The further stacks listen on the following ports.
+    std::vector<netsnmp_transport*> transports = {mainTransport()};
+    const std::size_t colon = opt.listen.rfind(':');
+    const int firstPort =
+        colon == std::string::npos ? 161 : std::atoi(opt.listen.c_str() + colon + 1);
+    for (int k = 1; k < opt.agents; ++k) {
+        const std::string spec =
+            "udp:" + opt.listen.substr(0, colon) + ":" + std::to_string(firstPort + k);
+        netsnmp_transport* t = netsnmp_transport_open_server("snmp", spec.c_str());
+        if (!t || netsnmp_register_agent_nsap(t) == 0) {
+            std::cerr << "kx-sim: cannot listen on " << spec << "\n";
+            snmp_shutdown("kx-sim");
+            if (ownStateDir)
+                fs::remove_all(opt.stateDir, ec);
+            return 1;
+        }
+        transports.push_back(t);
+    }
+    if (!installTransportFaults(transports))
         std::cerr << "kx-sim: message faults unavailable\n";
 
     struct sigaction sa {};
@@ -394,8 +431,10 @@ int main(int argc, char** argv) {
 
     if (!opt.pidFile.empty())
         std::ofstream(opt.pidFile) << ::getpid() << "\n";
-    std::cout << "kx-sim ready on " << ports << " with " << mib.units().size() << " unit(s)"
-              << std::endl;
+    std::cout << "kx-sim ready on " << ports << " with " << mib.units().size() << " unit(s)";
+    if (opt.agents > 1)
+        std::cout << " and " << opt.agents - 1 << " more stack(s) on the following ports";
+    std::cout << std::endl;
 
     while (!gStop)
         agent_check_and_process(1);

@@ -6,6 +6,7 @@
 #include "app/GenericCommands.h"
 #include "app/ModuleLauncher.h"
 #include "app/PortPopup.h"
+#include "app/SnapshotFileCommands.h"
 #include "app/WaitingForm.h"
 #include "core/NvErrors.h"
 #include "core/NvIni.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 #include <cmath>
 #include <exception>
@@ -243,6 +245,7 @@ void TMainForm::attachShellCommands() {
         connect(find, &QAction::triggered, this, [this] { runGuarded([this] { findCommand(); }); });
         help->menu()->insertAction(menus_.find(QStringLiteral("Help > About")), find);
     }
+    addFileMenu();
     attachGenericCommands(menus_, genericCommandHooks());
     menus_.attach(QStringLiteral("GlobalState1"), [this] {
         TDVStateForm form(this, addressText(), largeFonts());
@@ -250,6 +253,27 @@ void TMainForm::attachShellCommands() {
         form.exec();
     });
     attachFeatureCommands();
+}
+
+void TMainForm::addFileMenu() {
+    auto* file = new QMenu(QStringLiteral("File"), menuBar());
+    file->setObjectName(QStringLiteral("File1"));
+    const auto add = [this, file](const char* caption, const char* name,
+                                  void (*command)(QWidget*, const QString&), const char* title) {
+        QAction* a = file->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, command, title] {
+            runGuarded([this, command, title] {
+                noteWindowOpened(QString::fromLatin1(title) + addressText());
+                command(this, addressText());
+            });
+        });
+    };
+    add("Save Snapshot\u2026", "SaveSnapshot1", saveSnapshotCommand, kSaveSnapshotTitle);
+    add("Compare with Snapshot\u2026", "CompareWithSnapshot1", compareWithSnapshotCommand,
+        kCompareSnapshotTitle);
+    const QList<QAction*> tops = menuBar()->actions();
+    menuBar()->insertMenu(tops.isEmpty() ? nullptr : tops.constFirst(), file);
 }
 
 void TMainForm::attachFeatureCommands() {
@@ -389,6 +413,26 @@ bool TMainForm::openMenuCommand(const QString& path) {
             action = a;
             break;
         }
+    // Items the program adds to the designed menus (File, Find a Command).
+    const std::function<QAction*(const QList<QAction*>&, const QString&)> added =
+        [&](const QList<QAction*>& items, const QString& above) -> QAction* {
+        for (QAction* a : items) {
+            if (a->isSeparator())
+                continue;
+            const QString path = above.isEmpty()
+                                     ? a->text()
+                                     : above + QString::fromUtf8(kMenuPathSeparator) + a->text();
+            if (a->menu()) {
+                if (QAction* found = added(a->menu()->actions(), path))
+                    return found;
+            } else if (!menus_.itemRow(a) && normalized(path) == normal) {
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    if (!action)
+        action = added(menuBar()->actions(), {});
     // Only a path names a command here, and only one that is no sub-menu.
     if (!action || action->menu() || action->isSeparator()) {
         showStatus(QStringLiteral("No menu command \"%1\"").arg(path));

@@ -167,6 +167,8 @@ private:
     void applyMenuProfile();
     void readDeviceFolder();
     void attachShellCommands();
+    // File: snapshots of the device's configuration.
+    void addFileMenu();
     void attachFeatureCommands();
     void formCreate();
     // Runs discovery inside the waiting window (an empty caption keeps its own).

@@ -86,7 +86,7 @@ struct Layering {
     }
 };
 
-const Layering kLibraries{{"core", "catalogue", "gui", "app"}};
+const Layering kLibraries{{"core", "catalogue", "snapshot", "gui", "app"}};
 const Layering kWindowFolders{
     {"gui/platform", "gui/binding", "gui/panels", "gui/frontpanel", "gui/features"}};
 

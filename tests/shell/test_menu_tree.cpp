@@ -396,7 +396,8 @@ TEST_F(MenuTree, ItemsWithoutCommandAreHiddenAndCommandsWaitForTheirWindows) {
     QStringList tops;
     for (QAction* a : form.menuBar()->actions())
         tops << a->text();
-    EXPECT_EQ(tops, QStringList({"Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3",
+    // File holds the program's own snapshot commands, before the designed menus.
+    EXPECT_EQ(tops, QStringList({"File", "Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3",
                                  "Security Management", "Layer 2 Management", "Layer 3 Management",
                                  "Single IP", "Help"}));
     EXPECT_FALSE(menus.reachable(menus.find("Basic Configuration > Moudle Basic Configuration")));

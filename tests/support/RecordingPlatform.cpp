@@ -64,6 +64,12 @@ std::optional<QString> RecordingPlatform::saveFileName(QWidget*, const QString&,
     return saveAnswer;
 }
 
+std::optional<QString> RecordingPlatform::openFileName(QWidget*, const QString& caption,
+                                                       const QString&) {
+    openAsked << caption;
+    return openAnswer;
+}
+
 Platform::SecretStatus RecordingPlatform::storeStatus() const {
     switch (secretStore) {
     case Store::Locked:

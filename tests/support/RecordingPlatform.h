@@ -62,6 +62,9 @@ public:
     QList<bool> helpAnswers;
     // The save dialogs' answer: nullopt as if cancelled.
     std::optional<QString> saveAnswer;
+    QStringList openAsked; // open dialogs: their captions
+    // The open dialogs' answer: nullopt as if cancelled.
+    std::optional<QString> openAnswer;
     IniRegistry registry;
 
     bool registryKeyExists(const QString& key) override;
@@ -75,6 +78,8 @@ public:
     bool openHelp(const QString& helpFile) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                         const QString& suggested, const QString& filter) override;
+    std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                        const QString& filter) override;
 
     // The secret store: its entries by key, their labels, and how it answers:
     // `secretStore` for every request (Done/NotFound as the entries say, or

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTreeWidget>
 
 namespace {
@@ -87,7 +86,11 @@ ListViewContent listViewContent(const QTreeWidget& view, bool selectedRowsOnly) 
 }
 
 void copyListViewRows(const QTreeWidget& view) {
-    const ListViewContent content = listViewContent(view, true);
+    copyListView(view, true);
+}
+
+void copyListView(const QTreeWidget& view, bool selectedRowsOnly) {
+    const ListViewContent content = listViewContent(view, selectedRowsOnly);
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(tabText(content.header, content.rows)));
 }
@@ -115,20 +118,7 @@ bool exportListViewCsv(QTreeWidget& view) {
     if (!fileName || fileName->isEmpty())
         return false;
     const ListViewContent content = listViewContent(view, false);
-    const std::string text = csvText(content.header, content.rows);
-    // Written aside and renamed at the end: a failed export leaves no half
-    // file and an earlier file as it was.
-    QSaveFile file(*fileName);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) {
-        platform().message(
-            window, QStringLiteral("Cannot write \"%1\": %2").arg(*fileName, file.errorString()));
-        return false;
-    }
-    return true;
+    return writeChosenFile(window, *fileName, csvText(content.header, content.rows));
 }
 
 void addListViewActions(QMenu& menu, QTreeWidget& view) {

@@ -23,6 +23,8 @@ ListViewContent listViewContent(const QTreeWidget& view, bool selectedRowsOnly);
 
 // Copy: the header and the selected rows, tab-separated, to the clipboard.
 void copyListViewRows(const QTreeWidget& view);
+// The same with every row when `selectedRowsOnly` is false.
+void copyListView(const QTreeWidget& view, bool selectedRowsOnly);
 
 // Export CSV…: asks for a file name through the platform, then writes the
 // whole table as CSV. A file that cannot be written, or a table still being

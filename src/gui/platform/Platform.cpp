@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -181,6 +182,18 @@ public:
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
+    std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                        const QString& filter) override {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
     // The library labels an item by its service name, so each item has its
     // own: a person can tell them apart in a keyring manager.
     void readSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) override {
@@ -250,4 +263,16 @@ std::optional<QString> IniRegistry::value(const QString& key, const QString& nam
 
 QString registryFileName() {
     return QString::fromStdString(registryFilePath());
+}
+
+bool writeChosenFile(QWidget* window, const QString& fileName, const std::string& text) {
+    QSaveFile file(fileName);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written)
+        platform().message(
+            window, QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
+    return written;
 }

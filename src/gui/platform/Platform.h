@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class QObject;
 class QWidget;
@@ -46,6 +47,10 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& caption,
                                                 const QString& suggested,
                                                 const QString& filter) = 0;
+    // Asks for an existing file to open (`filter` as above); nullopt when
+    // the operator cancels.
+    virtual std::optional<QString> openFileName(QWidget* parent, const QString& caption,
+                                                const QString& filter) = 0;
     // The desktop's secret store, one secret per item. The answer comes
     // later, on the user-interface thread (a locked store may first ask the
     // user to unlock it), and never after `receiver` is gone. Refused: the
@@ -62,6 +67,11 @@ public:
                              SecretAnswer answer) = 0;
     virtual void deleteSecret(const SecretItem& item, QObject* receiver, SecretAnswer answer) = 0;
 };
+
+// Writes a file the operator named: aside first and renamed at the end, so
+// that a failed write leaves no half file and an earlier file as it was. A
+// failure is told in the platform's message box; true when written.
+bool writeChosenFile(QWidget* window, const QString& fileName, const std::string& text);
 
 // The platform in use: the desktop one unless a test installed another.
 Platform& platform();
