@@ -406,11 +406,11 @@ int main(int argc, char** argv) {
     const int firstPort =
         colon == std::string::npos ? 161 : std::atoi(opt.listen.c_str() + colon + 1);
     for (int k = 1; k < opt.agents; ++k) {
-        const std::string spec =
+        const std::string endpoint =
             "udp:" + opt.listen.substr(0, colon) + ":" + std::to_string(firstPort + k);
-        netsnmp_transport* t = netsnmp_transport_open_server("snmp", spec.c_str());
+        netsnmp_transport* t = netsnmp_transport_open_server("snmp", endpoint.c_str());
         if (!t || netsnmp_register_agent_nsap(t) == 0) {
-            std::cerr << "kx-sim: cannot listen on " << spec << "\n";
+            std::cerr << "kx-sim: cannot listen on " << endpoint << "\n";
             snmp_shutdown("kx-sim");
             if (ownStateDir)
                 fs::remove_all(opt.stateDir, ec);

@@ -142,14 +142,14 @@ void SnapshotReader::readWindow(std::size_t w) {
     const bool several = lists > 1;
     const bool volatileWindow = !options_.keepVolatile && isVolatileWindow(entry);
     for (int k = 0; k < lists && !volatileWindow; ++k) {
-        const GenericListSpec& spec = entry.command.lists[k];
-        const bool table = isTableKind(spec.kind);
+        const GenericListSpec& design = entry.command.lists[k];
+        const bool table = isTableKind(design.kind);
         // Which variables are read, and which of them are written masked.
         std::vector<bool> skipped, masked;
         bool anyRead = false;
-        for (const NvSNMPVarDesc* d = spec.table; d->oid; ++d) {
-            const int i = static_cast<int>(d - spec.table);
-            const bool key = table && i < spec.keyCount;
+        for (const NvSNMPVarDesc* d = design.table; d->oid; ++d) {
+            const int i = static_cast<int>(d - design.table);
+            const bool key = table && i < design.keyCount;
             skipped.push_back(!key && !options_.keepVolatile && isVolatileVariable(*d));
             masked.push_back(isSecretVariable(*d));
             anyRead = anyRead || (!skipped.back() && (d->access & ACCESS_READONLY));
@@ -160,16 +160,16 @@ void SnapshotReader::readWindow(std::size_t w) {
         const std::size_t listIndex = window.lists.size() - 1;
         SnapshotList& list = window.lists.back();
         list.table = table;
-        if (spec.pageCaption)
-            list.caption = spec.pageCaption;
+        if (design.pageCaption)
+            list.caption = design.pageCaption;
         else if (several)
             list.caption = "list " + std::to_string(k + 1);
         ++state.listsLeft;
         state.anyTableList = state.anyTableList || table;
-        auto make = [this, &entry, &spec, skipped] {
+        auto make = [this, &entry, &design, skipped] {
             SessionVersionFor version(entry.command);
-            auto r = makeRequest(spec.table, spec.kind, spec.keyCount);
-            if (spec.kind == MVT_SV)
+            auto r = makeRequest(design.table, design.kind, design.keyCount);
+            if (design.kind == MVT_SV)
                 r->varList.instance = options_.instance;
             for (int i = 0; i < r->varList.count(); ++i)
                 if (skipped[static_cast<std::size_t>(i)])
@@ -203,8 +203,8 @@ void SnapshotReader::readWindow(std::size_t w) {
             l.rows.push_back(std::move(row));
         };
         // A table's header comes from its descriptors, also with no row.
-        for (int i = 0; table && spec.table[i].oid; ++i) {
-            const NvSNMPVarDesc& d = spec.table[i];
+        for (int i = 0; table && design.table[i].oid; ++i) {
+            const NvSNMPVarDesc& d = design.table[i];
             const std::int32_t access =
                 skipped[static_cast<std::size_t>(i)] ? (d.access | ACCESS_INVALID) : d.access;
             if (!(access & (ACCESS_INVALID | ACCESS_HIDDEN)) &&
